@@ -1,0 +1,267 @@
+#include "app/app.h"
+#include "app/defaultdb.h"
+#include "framework/appfolder.h"
+#include "framework/hooks.h"
+#include "framework/strings.h"
+#include "framework/textfile.h"
+#include "mainwindow/menu.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+#include <cmath>
+
+AppClass *App = nullptr;
+
+AppClass *NewAppInstance(const QString &language)
+{
+    delete App;
+    App = new AppClass(language);
+    return App;
+}
+
+AppClass::AppClass(const QString &language) : AppLanguage(language) {}
+
+AppClass::~AppClass() = default;
+
+namespace {
+// The web servers the program talks to. Their host names can be changed from the
+// environment (tests point them at a local server).
+QString server(const char *variable, const char *fallback)
+{
+    const QByteArray v = qgetenv(variable);
+    return v.isEmpty() ? QString::fromLatin1(fallback) : QString::fromUtf8(v);
+}
+QString makerServer() { return server("QUARZOLA_WEB_SERVER", "http://www.quarzola.example"); }
+QString timeZoneServer() { return server("QUARZOLA_TIMEZONE_SERVER", "http://www.timezone-converter.example"); }
+QString paymentServer() { return server("QUARZOLA_PAYMENT_SERVER", "https://www.payments.example"); }
+QString donationButton() { return server("QUARZOLA_DONATION_BUTTON", "QRZL2010DONATE"); }
+
+constexpr int kDatabaseLines = 370;
+// The database holds the proxy password, so only its owner may read it.
+constexpr int kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+} // namespace
+
+void AppClass::Event_Open()
+{
+    AppVersion = QStringLiteral("1.1");
+    WebSiteURL = makerServer() + QStringLiteral("/quarzola/");
+    AppName = QStringLiteral("Quarzola");
+    DocType = QStringLiteral("quarzolaonlinedb");
+    UrlTimeZoneConverter = timeZoneServer()
+                           + QStringLiteral("/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=*TIMEZONEAREANAME*");
+    DefaultTimeZoneArea = QStringLiteral("Africa/Johannesburg");
+    TimeZoneSecondsDiff = 0;
+    ProxyServer.clear();
+    ProxyUserName.clear();
+    ProxyPassword.clear();
+    // The build's language was fixed when this object was made.
+    assignTexts();
+}
+
+void AppClass::assignTexts()
+{
+    const QString cr(QChar(13));
+    if (AppLanguage == QLatin1String("IT")) {
+        DaStabilireTxt = QStringLiteral("(da stabilire)");
+        NomeDB = QStringLiteral("Quarzola DB (ITA).tdb");
+        NomeDBOnLine = makerServer() + QStringLiteral("/quarzola/onlineupdate/db_quarzola_it.txt");
+        MsgConnessioneinCorso = QStringLiteral("Connessione al server in corso ...");
+        MsgHostContattato = QStringLiteral("Server contattato. Attendo risposta ...");
+        MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
+        MsgCalcoloTimezoneInCorso = QStringLiteral("Calcolo della differenza oraria in corso. Attendere...");
+        MsgErroreDiConnessione = QStringLiteral("Errore di connessione. Vuoi riprovare?");
+        MsgNewAppVersion = QStringLiteral("E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma all'indirizzo:")
+                           + cr + QStringLiteral("*UPDATEURL*") + cr + cr + QStringLiteral("Vuoi scaricarlo ora?");
+        MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
+    }
+    if (AppLanguage == QLatin1String("EN")) {
+        Menu().Item(QStringLiteral("MenuArchivio"))->setText(QStringLiteral("File"));
+        Menu().Item(QStringLiteral("MenuEdit"))->setText(QStringLiteral("Edit"));
+        DaStabilireTxt = QStringLiteral("(not fixed)");
+        NomeDB = QStringLiteral("Quarzola DB (EN).tdb");
+        NomeDBOnLine = makerServer() + QStringLiteral("/quarzola/onlineupdate/db_quarzola_en.txt");
+        MsgConnessioneinCorso = QStringLiteral("Contacting host ...");
+        MsgHostContattato = QStringLiteral("Host contacted. Waiting for reply ...");
+        MsgAggiornamentoInCorso = QStringLiteral("Updating results. Please wait ...");
+        MsgCalcoloTimezoneInCorso = QStringLiteral("Computing timezone difference. Please wait...");
+        MsgErroreDiConnessione = QStringLiteral("A connection error occurred. Retry ?");
+        MsgNewAppVersion = QStringLiteral("A new version (v *VERSIONNUMBER*) of this application is available at:")
+                           + cr + QStringLiteral("*UPDATEURL*") + cr + cr + QStringLiteral("Do you want to download it?");
+        MsgPareggioImpossibile = QStringLiteral("draws ?!!!");
+    }
+    DonationURL = paymentServer() + QStringLiteral("/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=") + donationButton();
+    iPhoneVersionURL = makerServer() + QStringLiteral("/quarzola/iphone/");
+}
+
+QString AppClass::MsgErroreScrittura(const QString &path, const QString &reason) const
+{
+    if (AppLanguage == QLatin1String("IT"))
+        return QStringLiteral("Non è stato possibile registrare il database dei risultati:\n%1\n\n%2\n\n"
+                              "Le modifiche non sono andate perse: riprova dopo aver risolto il problema.")
+            .arg(path, reason);
+    return QStringLiteral("The results database could not be saved:\n%1\n\n%2\n\n"
+                          "Your changes are kept: try again once the problem is solved.")
+        .arg(path, reason);
+}
+
+QString AppClass::MsgErroreLettura(const QString &path, const QString &reason) const
+{
+    if (AppLanguage == QLatin1String("IT"))
+        return QStringLiteral("Non è stato possibile leggere o creare il database dei risultati:\n%1\n\n%2\n\n"
+                              "Il programma usa i gironi e il calendario iniziali.")
+            .arg(path, reason);
+    return QStringLiteral("The results database could not be read or created:\n%1\n\n%2\n\n"
+                          "The program works on the initial draw and fixtures.")
+        .arg(path, reason);
+}
+
+QString AppClass::DatabasePath() const
+{
+    return fw::ApplicationFolder() + NomeDB;
+}
+
+void AppClass::CreaNuovoDatabase()
+{
+    QString error;
+    const QStringList lines = DefaultDatabaseLines(*this);
+    if (!fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
+        throw DatabaseError(error);
+}
+
+void AppClass::LeggiDatabase()
+{
+    const QString path = DatabasePath();
+    QString error;
+    std::optional<QStringList> lines;
+    try {
+        if (!QFileInfo::exists(path))
+            CreaNuovoDatabase();
+        lines = fw::ReadTextLines(path, &error);
+    } catch (const DatabaseError &e) {
+        error = e.reason;
+    }
+    if (!lines) {
+        // Nothing usable on disk: work on the default content, and say so.
+        lines = DefaultDatabaseLines(*this);
+        fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error));
+    }
+    for (int i = 1; i <= kDatabaseLines; ++i)
+        Riga[i] = i <= lines->size() ? lines->at(i - 1) : QString();
+    for (int i = 1; i <= kDatabaseLines; ++i)
+        if (Riga[i] == QLatin1String("New Zeland"))
+            Riga[i] = QStringLiteral("New Zealand");
+}
+
+bool AppClass::ScriviDatabase()
+{
+    // The file keeps the old spelling; memory keeps "New Zealand" so that every
+    // page still finds the team after a save.
+    QStringList lines;
+    lines.reserve(kDatabaseLines);
+    for (int i = 1; i <= kDatabaseLines; ++i)
+        lines.append(Riga[i] == QLatin1String("New Zealand") ? QStringLiteral("New Zeland") : Riga[i]);
+    QString error;
+    if (fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
+        return true;
+    fw::hooks().message(nullptr, fw::MessageKind::Critical, AppName, MsgErroreScrittura(DatabasePath(), error));
+    return false;
+}
+
+void AppClass::AggiornaRigaImpostazioni()
+{
+    const QString sep = QStringLiteral("<->");
+    Riga[3] = QString::number(GruppoAttivo) + sep + fw::Str(TimeZoneSecondsDiff / 3600.0) + sep + ProxyServer + sep
+              + ProxyUserName + sep + FunctionModule::Base64(ProxyPassword);
+}
+
+void AppClass::LeggiRigaImpostazioni()
+{
+    const QString line = Riga[3];
+    const QString sep = QStringLiteral("<->");
+    const double group = fw::Val(line);
+    // A damaged or hand-edited line may name no group: show group A then.
+    GruppoAttivo = (group >= 1 && group < 9) ? static_cast<int>(group) : 1;
+    TimeZoneSecondsDiff = fw::Val(fw::NthField(line, sep, 2)) * 3600.0;
+    ProxyServer = fw::NthField(line, sep, 3);
+    ProxyUserName = fw::NthField(line, sep, 4);
+    ProxyPassword = fw::DecodeBase64(fw::NthField(line, sep, 5));
+}
+
+bool AppClass::ComandoSalva()
+{
+    AggiornaRigaImpostazioni();
+    AggiornaDatiGruppo(GruppoAttivo);
+    if (!ScriviDatabase())
+        return false; // the edits stay marked unsaved
+    DatiModificati = false;
+    return true;
+}
+
+void AppClass::Event_EnableMenuItems()
+{
+    MenuBarClass &m = Menu();
+    if (AppLanguage == QLatin1String("EN")) {
+        m.Item(QStringLiteral("Appleinfosu"))->setText(QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
+        m.Item(QStringLiteral("SaveDatabase"))->setText(QStringLiteral("Save Results Database"));
+        m.Item(QStringLiteral("OpzioniAggiornaOnline"))->setText(QStringLiteral("Online Update..."));
+        m.Item(QStringLiteral("SetTimezone"))->setText(QStringLiteral("Set Timezone..."));
+        m.Item(QStringLiteral("SetProxy"))->setText(QStringLiteral("Set Proxy..."));
+        m.Item(QStringLiteral("GotoSite"))->setText(QStringLiteral("Go to Quarzola web site..."));
+        m.Item(QStringLiteral("MakeDonation"))->setText(QStringLiteral("Make a donation..."));
+        m.Item(QStringLiteral("FileQuit"))->setText(QStringLiteral("Quit"));
+        m.Item(QStringLiteral("EditUndo"))->setText(QStringLiteral("Undo"));
+        m.Item(QStringLiteral("EditCut"))->setText(QStringLiteral("Cut"));
+        m.Item(QStringLiteral("EditCopy"))->setText(QStringLiteral("Copy"));
+        m.Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("Paste"));
+        m.Item(QStringLiteral("EditClear"))->setText(QStringLiteral("Clear"));
+    }
+    m.Item(QStringLiteral("OpzioniAggiornaOnline"))->Enable();
+    m.Item(QStringLiteral("SetProxy"))->Enable();
+    m.Item(QStringLiteral("GotoSite"))->Enable();
+    m.Item(QStringLiteral("MakeDonation"))->Enable();
+    if (DatiModificati)
+        m.Item(QStringLiteral("SaveDatabase"))->Enable();
+}
+
+bool AppClass::_SaveDatabase_Action()
+{
+    ComandoSalva();
+    return false;
+}
+
+bool AppClass::_GotoSite_Action()
+{
+    fw::hooks().openUrl(WebSiteURL);
+    return false;
+}
+
+bool AppClass::_MakeDonation_Action()
+{
+    fw::hooks().openUrl(DonationURL);
+    return false;
+}
+
+namespace FunctionModule {
+
+QString Base64(const QString &text)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    // Eight bits a character (the low eight of its code), then six bits a digit,
+    // the last group filled with zero bits; no "=" padding.
+    QString out;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (const char32_t code : text.toUcs4()) {
+        buffer = (buffer << 8) | (code & 0xFFu);
+        bits += 8;
+        while (bits >= 6) {
+            bits -= 6;
+            out += QLatin1Char(alphabet[(buffer >> bits) & 0x3Fu]);
+        }
+    }
+    if (bits > 0)
+        out += QLatin1Char(alphabet[(buffer << (6 - bits)) & 0x3Fu]);
+    return out;
+}
+
+} // namespace FunctionModule

@@ -1,0 +1,101 @@
+// The application object: the program's global state, its texts in the build's
+// language, and the shared operations on the tournament database.
+#pragma once
+#include "framework/picture.h"
+
+#include <QString>
+#include <array>
+
+class AppClass {
+public:
+    explicit AppClass(const QString &language = QStringLiteral(QUARZOLA_LANGUAGE));
+    ~AppClass();
+
+    // Properties, in the order of the class definition.
+    bool DatiModificati = false;
+    int GruppoAttivo = 0;
+    std::array<QString, 371> Riga; // entry i is line i of the database, 1..370; 0 unused
+    bool UscireDalProgramma = false;
+    bool DisabilitaSensibilitaMenuQualifiche = false;
+    bool TabelloneDaAggiornare = false;
+    bool PrimoClickSulTabellone = false;
+    bool AlberoTabelloneDaAggiornare = false;
+    bool PrimoClickSulleStatistiche = false;
+    int NumeroBottone = 0;
+    bool Uscita = false;
+    bool SospendiSensibilitaTabellone = false;
+    QString NomeDB;
+    QString NomeDBOnLine;
+    QString AppVersion;
+    QString DocType;
+    bool StatisticheDaAggiornare = false;
+    bool DatiGruppoModificati = false;
+    bool DatiTabelloneModificati = false;
+    double TimeZoneSecondsDiff = 0;
+    bool SospendiSensibilitaCampoFuso = false;
+    QString AppLanguage;
+    QString DaStabilireTxt;
+    QString MsgConnessioneinCorso;
+    QString MsgHostContattato;
+    QString MsgAggiornamentoInCorso;
+    QString MsgErroreDiConnessione;
+    QString MsgNewAppVersion;
+    QString MsgPareggioImpossibile;
+    QString UrlTimeZoneConverter;
+    QString DefaultTimeZoneArea;
+    QString ProxyServer;
+    QString ProxyUserName;
+    QString ProxyPassword;
+    QString AppName;
+    QString DonationURL;
+    QString WebSiteURL;
+    QString MsgCalcoloTimezoneInCorso;
+    QString iPhoneVersionURL;
+
+    // Events.
+    void Event_Open();
+    void Event_EnableMenuItems();
+
+    // Menu commands; each returns False.
+    bool _SaveDatabase_Action();
+    bool _GotoSite_Action();
+    bool _MakeDonation_Action();
+
+    // Groups page binding.
+    void AggiornaDatiGruppo(int g);
+    void LeggiDatiGruppo(int g);
+    void DisegnaBandiereGruppo();
+    fw::Picture AssegnaBandiera(const QString &name) const;
+
+    // The database file.
+    void LeggiDatabase();
+    // Writes the 370 lines; false (and the user told) when the file could not be written.
+    bool ScriviDatabase();
+    void CreaNuovoDatabase();
+    QString DatabasePath() const;
+
+    // Save command: settings line, pending page entries, file. False when the write failed.
+    bool ComandoSalva();
+    void AggiornaRigaImpostazioni();
+
+    // The settings line restored at start-up.
+    void LeggiRigaImpostazioni();
+
+    // The texts of messages this program adds for failures of its own files.
+    QString MsgErroreScrittura(const QString &path, const QString &reason) const;
+    QString MsgErroreLettura(const QString &path, const QString &reason) const;
+
+private:
+    void assignTexts();
+};
+
+// The one application object, reached from everywhere.
+extern AppClass *App;
+
+// Replaces the application object (start-up makes the first one; tests make their own).
+AppClass *NewAppInstance(const QString &language = QStringLiteral(QUARZOLA_LANGUAGE));
+
+namespace FunctionModule {
+// Base64 of the low eight bits of each character, without "=" padding.
+QString Base64(const QString &text);
+} // namespace FunctionModule

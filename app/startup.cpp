@@ -1,0 +1,52 @@
+#include "app/startup.h"
+#include "app/app.h"
+#include "app/dialog1.h"
+#include "mainwindow/menu.h"
+
+FileType FileTypes::pApplicationText;
+
+void FileTypes::_Initialize()
+{
+    pApplicationText.Name = QStringLiteral("application/text");
+    pApplicationText.Extensions = QStringLiteral(".tdb");
+    pApplicationText.MacType = QStringLiteral("TEXT");
+    pApplicationText.MacCreator = QStringLiteral("QRZL");
+    // Desktops here learn document types from installed files, not from a running
+    // program; the type is kept for whoever asks.
+}
+
+void _InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
+
+void _NewAppInstance()
+{
+    NewAppInstance();
+    MenuBarClass &bar = Menu();
+    bar.appEnableMenuItems = [] { App->Event_EnableMenuItems(); };
+}
+
+void _ApplicationAddMenuHandlers()
+{
+    MenuBarClass &bar = Menu();
+    bar.bindApplication(QStringLiteral("SaveDatabase"), [] { return App->_SaveDatabase_Action(); });
+    bar.bindApplication(QStringLiteral("GotoSite"), [] { return App->_GotoSite_Action(); });
+    bar.bindApplication(QStringLiteral("MakeDonation"), [] { return App->_MakeDonation_Action(); });
+}
+
+void _MakeDefaultView()
+{
+    Dialog1();
+}
+
+void _Startup()
+{
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+    // The application's Open event comes before the splash window's controls open:
+    // they show the version and the language's slogan.
+    App->Event_Open();
+    _MakeDefaultView();
+}

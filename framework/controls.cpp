@@ -1,0 +1,819 @@
+#include "framework/controls.h"
+#include "framework/window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+
+// The layout assumes 72 dpi: one point is one pixel, in one fixed family.
+QFont fixedFont(double points, bool bold, bool italic, bool underline)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(1, qRound(points)));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+// Static texts: 0 left, 1 centred, 2 right.
+Qt::Alignment textAlign(int code)
+{
+    switch (code) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Text fields: 0 default (left), 1 left, 2 centred, 3 right.
+Qt::Alignment fieldAlign(int code)
+{
+    switch (code) {
+    case 2: return Qt::AlignHCenter;
+    case 3: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The text a key press stands for, as the key handlers compare it.
+QString keyText(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Delete: return QString(QChar(127));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    default: return e->text();
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Window *window, ControlKind kind, int32_t index)
+    : m_window(window), m_kind(kind), m_index(index)
+{
+}
+
+Control::~Control() = default;
+
+void Control::applyProperties(const PropertySet &set)
+{
+    for (const Prop &p : set)
+        applyProperty(p.key, p.value);
+}
+
+void Control::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Name")) {
+        // The name is given when the control is added to its window.
+    } else if (is(key, "Left")) {
+        setWindowRect(QRect(asInt(v), m_rect.top(), m_rect.width(), m_rect.height()));
+    } else if (is(key, "Top")) {
+        setWindowRect(QRect(m_rect.left(), asInt(v), m_rect.width(), m_rect.height()));
+    } else if (is(key, "Width")) {
+        setWindowRect(QRect(m_rect.left(), m_rect.top(), asInt(v), m_rect.height()));
+    } else if (is(key, "Height")) {
+        setWindowRect(QRect(m_rect.left(), m_rect.top(), m_rect.width(), asInt(v)));
+    } else if (is(key, "Visible")) {
+        setVisible(asBool(v));
+    } else if (is(key, "Enabled")) {
+        setEnabled(asBool(v));
+    } else if (is(key, "Bold")) {
+        m_bold = asBool(v);
+        applyFont();
+    } else if (is(key, "Italic")) {
+        m_italic = asBool(v);
+        applyFont();
+    } else if (is(key, "Underline")) {
+        m_underline = asBool(v);
+        applyFont();
+    } else if (is(key, "TabPanelIndex")) {
+        m_tabPanelIndex = asInt(v);
+        place();
+    } else if (is(key, "TabIndex")) {
+        m_tabIndex = asInt(v);
+    } else if (is(key, "TabStop")) {
+        m_tabStop = asBool(v);
+        if (widget() && !m_tabStop)
+            widget()->setFocusPolicy(Qt::FocusPolicy(widget()->focusPolicy() & ~Qt::TabFocus));
+    } else if (is(key, "AcceptFocus")) {
+        if (widget())
+            widget()->setFocusPolicy(asBool(v) ? Qt::StrongFocus : Qt::NoFocus);
+    } else if (is(key, "InitialParent")) {
+        m_initialParent = asString(v);
+        m_parent = nullptr;
+        if (!m_initialParent.isEmpty() && m_initialParent != QLatin1String("TabPanel1")) {
+            const int dollar = m_initialParent.indexOf(u'$');
+            m_parent = dollar < 0 ? m_window->control(m_initialParent)
+                                  : m_window->control(m_initialParent.left(dollar),
+                                                      m_initialParent.mid(dollar + 1).toInt());
+        }
+        place();
+    }
+    // Keys the program never reads (locks, help tags, data binding, focus-ring and
+    // buffering flags) have no effect here.
+}
+
+void Control::setWindowRect(const QRect &r)
+{
+    m_rect = r;
+    place();
+}
+
+void Control::place()
+{
+    QWidget *w = widget();
+    if (!w)
+        return;
+    QWidget *container = m_window->containerFor(m_parent, m_tabPanelIndex);
+    if (w->parentWidget() != container) {
+        w->setParent(container);
+        w->setVisible(m_visible);
+        w->raise(); // creation order is stacking order
+    }
+    QPoint origin(0, 0);
+    if (m_parent)
+        origin = m_parent->windowRect().topLeft();
+    w->setGeometry(m_rect.translated(-origin));
+}
+
+void Control::setVisible(bool v)
+{
+    m_visible = v;
+    if (QWidget *w = widget())
+        w->setVisible(v);
+}
+
+void Control::setEnabled(bool e)
+{
+    m_enabled = e;
+    if (QWidget *w = widget())
+        w->setEnabled(e);
+}
+
+void Control::setBold(bool b)
+{
+    m_bold = b;
+    applyFont();
+}
+
+void Control::setTextSize(double points)
+{
+    m_textSize = points;
+    applyFont();
+}
+
+void Control::applyFont()
+{
+    if (QWidget *w = widget())
+        w->setFont(fixedFont(m_textSize, m_bold, m_italic, m_underline));
+    fontChanged();
+}
+
+void Control::Refresh()
+{
+    if (QWidget *w = widget())
+        w->update();
+}
+
+// ---------------------------------------------------------------- Canvas
+
+CanvasWidget::CanvasWidget(Control *control, QWidget *parent) : QWidget(parent), m_control(control) {}
+
+void CanvasWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (backdrop)
+        p.drawPixmap(0, 0, *backdrop);
+    if (m_control->events.Paint)
+        m_control->events.Paint(p);
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent *e)
+{
+    if (m_control->events.MouseDown && m_control->Enabled()) {
+        const QPoint pos = e->position().toPoint();
+        if (m_control->events.MouseDown(pos.x(), pos.y())) {
+            e->accept();
+            return;
+        }
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (m_control->events.MouseUp) {
+        const QPoint pos = e->position().toPoint();
+        m_control->events.MouseUp(pos.x(), pos.y());
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+Canvas::Canvas(Window *w, int32_t index) : Control(w, ControlKind::Canvas, index)
+{
+    m_widget = new CanvasWidget(this, w->content());
+}
+
+QWidget *Canvas::widget() const { return m_widget; }
+void Canvas::setBackdrop(Picture p)
+{
+    m_widget->backdrop = std::move(p);
+    m_widget->update();
+}
+Picture Canvas::Backdrop() const { return m_widget->backdrop; }
+
+// ---------------------------------------------------------------- StaticText
+
+StaticText::StaticText(Window *w, int32_t index) : Control(w, ControlKind::StaticText, index)
+{
+    m_label = new QLabel(w->content());
+    m_label->setTextFormat(Qt::PlainText); // texts from the database are never markup
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyFont();
+}
+
+QWidget *StaticText::widget() const { return m_label; }
+
+void StaticText::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Text"))
+        setText(asString(v));
+    else if (is(key, "TextAlign"))
+        setTextAlign(asInt(v));
+    else if (is(key, "TextColor"))
+        setTextColor(asColor(v));
+    else if (is(key, "Multiline"))
+        m_label->setWordWrap(asBool(v));
+    else
+        Control::applyProperty(key, v);
+}
+
+QString StaticText::Text() const { return m_label->text(); }
+void StaticText::setText(const QString &t) { m_label->setText(t); }
+
+void StaticText::setTextColor(const QColor &c)
+{
+    QPalette pal = m_label->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    m_label->setPalette(pal);
+}
+
+void StaticText::setTextAlign(int align)
+{
+    m_label->setAlignment(textAlign(align) | Qt::AlignTop);
+}
+
+// ---------------------------------------------------------------- TextField
+
+TextFieldWidget::TextFieldWidget(TextField *field, QWidget *parent) : QLineEdit(parent), m_field(field) {}
+
+void TextFieldWidget::keyPressEvent(QKeyEvent *e)
+{
+    if (m_field->events.KeyDown) {
+        const QString key = keyText(e);
+        if (!key.isEmpty() && m_field->events.KeyDown(key)) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextFieldWidget::focusInEvent(QFocusEvent *e)
+{
+    QLineEdit::focusInEvent(e);
+    if (m_field->events.GotFocus)
+        m_field->events.GotFocus();
+}
+
+void TextFieldWidget::focusOutEvent(QFocusEvent *e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (m_field->events.LostFocus)
+        m_field->events.LostFocus();
+}
+
+void TextFieldWidget::mousePressEvent(QMouseEvent *e)
+{
+    if (m_field->events.MouseDown) {
+        const QPoint pos = e->position().toPoint();
+        if (m_field->events.MouseDown(pos.x(), pos.y())) {
+            e->accept();
+            return;
+        }
+    }
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextFieldWidget::mouseReleaseEvent(QMouseEvent *e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (m_field->events.MouseUp) {
+        const QPoint pos = e->position().toPoint();
+        m_field->events.MouseUp(pos.x(), pos.y());
+    }
+}
+
+TextField::TextField(Window *w, int32_t index) : Control(w, ControlKind::TextField, index)
+{
+    m_edit = new TextFieldWidget(this, w->content());
+    // A user edit (typing, paste, drag and drop, undo) raises TextChange once.
+    QObject::connect(m_edit, &QLineEdit::textEdited, m_edit, [this](const QString &) {
+        if (events.UserEdit)
+            events.UserEdit();
+        if (events.TextChange)
+            events.TextChange();
+    });
+    applyFont();
+}
+
+QWidget *TextField::widget() const { return m_edit; }
+
+void TextField::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Text")) {
+        m_edit->setText(asString(v)); // applying raises nothing
+    } else if (is(key, "LimitText")) {
+        const int n = asInt(v);
+        m_edit->setMaxLength(n > 0 ? n : 32767);
+    } else if (is(key, "Alignment")) {
+        m_edit->setAlignment(fieldAlign(asInt(v)) | Qt::AlignVCenter);
+    } else if (is(key, "TextColor")) {
+        setTextColor(asColor(v));
+    } else if (is(key, "BackColor")) {
+        setBackColor(asColor(v));
+    } else if (is(key, "ReadOnly")) {
+        m_edit->setReadOnly(asBool(v));
+    } else if (is(key, "Password")) {
+        m_edit->setEchoMode(asBool(v) ? QLineEdit::Password : QLineEdit::Normal);
+    } else if (is(key, "Border")) {
+        m_edit->setFrame(asBool(v));
+    } else if (is(key, "CueText")) {
+        m_edit->setPlaceholderText(asString(v));
+    } else {
+        Control::applyProperty(key, v);
+    }
+}
+
+QString TextField::Text() const { return m_edit->text(); }
+
+void TextField::setText(const QString &t)
+{
+    m_edit->setText(t);
+    if (events.TextChange)
+        events.TextChange();
+}
+
+void TextField::setTextColor(const QColor &c)
+{
+    QPalette pal = m_edit->palette();
+    pal.setColor(QPalette::Text, c);
+    m_edit->setPalette(pal);
+}
+
+void TextField::setBackColor(const QColor &c)
+{
+    QPalette pal = m_edit->palette();
+    pal.setColor(QPalette::Base, c);
+    m_edit->setPalette(pal);
+}
+
+// ---------------------------------------------------------------- PopupMenu
+
+PopupMenu::PopupMenu(Window *w, int32_t index) : Control(w, ControlKind::PopupMenu, index)
+{
+    m_combo = new QComboBox(w->content());
+    // Only a choice by the user raises Change here; filling the rows raises nothing.
+    QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int) {
+        if (events.Change)
+            events.Change();
+    });
+    applyFont();
+}
+
+QWidget *PopupMenu::widget() const { return m_combo; }
+
+void PopupMenu::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "InitialValue")) {
+        const QString rows = asString(v);
+        if (!rows.isEmpty())
+            for (const QString &row : rows.split(QChar(13)))
+                m_combo->addItem(row);
+    } else if (is(key, "ListIndex")) {
+        m_combo->setCurrentIndex(asInt(v)); // applying raises nothing
+    } else {
+        Control::applyProperty(key, v);
+    }
+}
+
+void PopupMenu::AddRow(const QString &text) { m_combo->addItem(text); }
+void PopupMenu::DeleteAllRows() { m_combo->clear(); }
+int PopupMenu::ListCount() const { return m_combo->count(); }
+QString PopupMenu::List(int row) const { return m_combo->itemText(row); }
+int PopupMenu::ListIndex() const { return m_combo->currentIndex(); }
+
+void PopupMenu::setListIndex(int row)
+{
+    m_combo->setCurrentIndex(row);
+    if (events.Change)
+        events.Change();
+}
+
+QString PopupMenu::Text() const { return m_combo->currentText(); }
+
+// ---------------------------------------------------------------- GroupBox
+
+GroupBox::GroupBox(Window *w, int32_t index) : Control(w, ControlKind::GroupBox, index)
+{
+    m_widget = new QGroupBox(w->content());
+    applyFont();
+}
+
+QWidget *GroupBox::widget() const { return m_widget; }
+
+void GroupBox::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Caption"))
+        setCaption(asString(v));
+    else
+        Control::applyProperty(key, v);
+}
+
+QString GroupBox::Caption() const { return m_caption; }
+void GroupBox::setCaption(const QString &c)
+{
+    m_caption = c;
+    static_cast<QGroupBox *>(m_widget)->setTitle(c);
+}
+
+// ---------------------------------------------------------------- Rectangle
+
+namespace {
+class PaintedWidget : public QWidget {
+public:
+    PaintedWidget(QWidget *parent, std::function<void(QPainter &, const QRect &)> paint)
+        : QWidget(parent), m_paint(std::move(paint))
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        m_paint(p, rect());
+    }
+
+private:
+    std::function<void(QPainter &, const QRect &)> m_paint;
+};
+} // namespace
+
+Rectangle::Rectangle(Window *w, int32_t index) : Control(w, ControlKind::Rectangle, index)
+{
+    m_widget = new PaintedWidget(w->content(), [this](QPainter &p, const QRect &r) {
+        if (FillColor.isValid())
+            p.fillRect(r, FillColor);
+        if (BorderWidth > 0) {
+            const int b = BorderWidth;
+            p.fillRect(QRect(0, 0, r.width(), b), TopLeftColor);
+            p.fillRect(QRect(0, 0, b, r.height()), TopLeftColor);
+            p.fillRect(QRect(0, r.height() - b, r.width(), b), BottomRightColor);
+            p.fillRect(QRect(r.width() - b, 0, b, r.height()), BottomRightColor);
+        }
+    });
+    FillColor = Qt::white;
+    TopLeftColor = BottomRightColor = Qt::black;
+}
+
+QWidget *Rectangle::widget() const { return m_widget; }
+
+void Rectangle::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "FillColor"))
+        FillColor = asColor(v);
+    else if (is(key, "TopLeftColor"))
+        TopLeftColor = asColor(v);
+    else if (is(key, "BottomRightColor"))
+        BottomRightColor = asColor(v);
+    else if (is(key, "BorderWidth"))
+        BorderWidth = asInt(v);
+    else
+        Control::applyProperty(key, v);
+    m_widget->update();
+}
+
+// ---------------------------------------------------------------- Line
+
+Line::Line(Window *w, int32_t index) : Control(w, ControlKind::Line, index)
+{
+    m_widget = new PaintedWidget(w->content(), [this](QPainter &p, const QRect &) {
+        QPen pen(LineColor);
+        pen.setWidth(qMax(1, BorderWidth));
+        p.setPen(pen);
+        const QPoint origin = m_widget->mapTo(m_window->content(), QPoint(0, 0));
+        p.drawLine(QPoint(X1, Y1) - origin, QPoint(X2, Y2) - origin);
+    });
+}
+
+QWidget *Line::widget() const { return m_widget; }
+
+void Line::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "X1"))
+        X1 = asInt(v);
+    else if (is(key, "X2"))
+        X2 = asInt(v);
+    else if (is(key, "Y1"))
+        Y1 = asInt(v);
+    else if (is(key, "Y2"))
+        Y2 = asInt(v);
+    else if (is(key, "BorderWidth"))
+        BorderWidth = asInt(v);
+    else if (is(key, "LineColor"))
+        LineColor = asColor(v);
+    else
+        Control::applyProperty(key, v);
+    if (is(key, "X1") || is(key, "X2") || is(key, "Y1") || is(key, "Y2") || is(key, "BorderWidth")) {
+        // The widget covers the line's end points, whatever its layout box says.
+        const int b = qMax(1, BorderWidth);
+        setWindowRect(QRect(QPoint(qMin(X1, X2), qMin(Y1, Y2)), QPoint(qMax(X1, X2) + b - 1, qMax(Y1, Y2) + b - 1)));
+    }
+    m_widget->update();
+}
+
+// ---------------------------------------------------------------- Separator
+
+Separator::Separator(Window *w, int32_t index) : Control(w, ControlKind::Separator, index)
+{
+    auto *f = new QFrame(w->content());
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    m_widget = f;
+}
+
+QWidget *Separator::widget() const { return m_widget; }
+
+// ---------------------------------------------------------------- BevelButton
+
+BevelButton::BevelButton(Window *w, int32_t index) : Control(w, ControlKind::BevelButton, index)
+{
+    auto *b = new QToolButton(w->content());
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(false);
+    QObject::connect(b, &QToolButton::clicked, b, [this] {
+        if (events.Action)
+            events.Action();
+    });
+    m_widget = b;
+    applyFont();
+}
+
+QWidget *BevelButton::widget() const { return m_widget; }
+
+void BevelButton::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Caption"))
+        setCaption(asString(v));
+    else if (is(key, "TextColor")) {
+        QPalette pal = m_widget->palette();
+        pal.setColor(QPalette::ButtonText, asColor(v));
+        m_widget->setPalette(pal);
+    } else
+        Control::applyProperty(key, v);
+}
+
+QString BevelButton::Caption() const { return static_cast<QToolButton *>(m_widget)->text(); }
+
+void BevelButton::setCaption(const QString &c)
+{
+    auto *b = static_cast<QToolButton *>(m_widget);
+    b->setText(c);
+    b->setToolButtonStyle(c.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+void BevelButton::setIcon(Picture p)
+{
+    m_icon = p;
+    auto *b = static_cast<QToolButton *>(m_widget);
+    if (p) {
+        b->setIcon(QIcon(*p));
+        b->setIconSize(p->size());
+    } else {
+        b->setIcon(QIcon());
+    }
+}
+
+// ---------------------------------------------------------------- PushButton
+
+PushButton::PushButton(Window *w, int32_t index) : Control(w, ControlKind::PushButton, index)
+{
+    auto *b = new QPushButton(w->content());
+    QObject::connect(b, &QPushButton::clicked, b, [this] {
+        if (events.Action)
+            events.Action();
+    });
+    m_widget = b;
+    applyFont();
+}
+
+QWidget *PushButton::widget() const { return m_widget; }
+
+void PushButton::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Caption"))
+        setCaption(asString(v));
+    else if (is(key, "Default"))
+        static_cast<QPushButton *>(m_widget)->setDefault(asBool(v));
+    else
+        Control::applyProperty(key, v);
+}
+
+QString PushButton::Caption() const { return static_cast<QPushButton *>(m_widget)->text(); }
+void PushButton::setCaption(const QString &c) { static_cast<QPushButton *>(m_widget)->setText(c); }
+void PushButton::push() { static_cast<QPushButton *>(m_widget)->click(); }
+
+// ---------------------------------------------------------------- ProgressWheel
+
+ProgressWheel::ProgressWheel(Window *w, int32_t index) : Control(w, ControlKind::ProgressWheel, index)
+{
+    m_widget = new PaintedWidget(w->content(), [](QPainter &p, const QRect &r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::darkGray, 2));
+        p.drawArc(r.adjusted(2, 2, -2, -2), 0, 270 * 16);
+    });
+}
+
+QWidget *ProgressWheel::widget() const { return m_widget; }
+
+// ---------------------------------------------------------------- Timer
+
+Timer::Timer(Window *w, int32_t index) : Control(w, ControlKind::Timer, index)
+{
+    m_timer = new QTimer(w);
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] {
+        if (m_mode == 1) {
+            m_timer->stop();
+            m_mode = 0;
+        }
+        if (events.Action)
+            events.Action();
+    });
+}
+
+Timer::~Timer() { delete m_timer; }
+
+void Timer::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Period"))
+        setPeriod(asInt(v));
+    else if (is(key, "Mode"))
+        setMode(asInt(v));
+    else
+        Control::applyProperty(key, v);
+}
+
+int Timer::Period() const { return m_timer->interval(); }
+
+void Timer::setPeriod(int ms)
+{
+    m_timer->setInterval(ms);
+    if (m_timer->isActive())
+        m_timer->start();
+}
+
+void Timer::setMode(int mode)
+{
+    m_mode = mode;
+    if (mode == 0) {
+        m_timer->stop();
+    } else {
+        m_timer->setSingleShot(mode == 1);
+        m_timer->start();
+    }
+}
+
+// ---------------------------------------------------------------- TabPanel
+
+TabPanel::TabPanel(Window *w, int32_t index) : Control(w, ControlKind::TabPanel, index)
+{
+    auto *frame = new QFrame(w->content());
+    frame->setFrameShape(QFrame::StyledPanel);
+    m_widget = frame;
+    m_tabBar = new QTabBar(w->content());
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setFocusPolicy(Qt::NoFocus);
+    m_tabBar->setExpanding(false);
+    QObject::connect(m_tabBar, &QTabBar::currentChanged, m_tabBar, [this](int page) {
+        if (m_applying || page == m_value || page < 0)
+            return;
+        setValue(page);
+    });
+    applyFont();
+}
+
+QWidget *TabPanel::widget() const { return m_widget; }
+
+void TabPanel::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "TabDefinition")) {
+        const QStringList captions = asString(v).split(QChar(13));
+        setPageCount(captions.size());
+        m_applying = true;
+        for (int i = 0; i < captions.size(); ++i)
+            m_tabBar->setTabText(i, captions.at(i));
+        m_applying = false;
+    } else if (is(key, "Value")) {
+        m_value = asInt(v);
+        showPage(m_value); // applying raises nothing
+    } else if (is(key, "SmallTabs")) {
+        // One tab size serves here.
+    } else {
+        Control::applyProperty(key, v);
+    }
+    // The tabs sit centred on the panel's top edge, above the pages.
+    m_tabBar->adjustSize();
+    const QRect r = windowRect();
+    const int tw = qMin(m_tabBar->sizeHint().width(), qMax(0, r.width()));
+    m_tabBar->setGeometry(r.left() + (r.width() - tw) / 2, r.top(), tw, m_tabBar->sizeHint().height());
+    m_tabBar->raise();
+}
+
+void TabPanel::setPageCount(int n)
+{
+    m_applying = true;
+    while (m_tabBar->count() < n)
+        m_tabBar->addTab(QString());
+    while (m_tabBar->count() > n)
+        m_tabBar->removeTab(m_tabBar->count() - 1);
+    while (m_pages.size() < n) {
+        // A page covers the whole content area: page and window coordinates agree.
+        auto *page = new QWidget(m_window->content());
+        page->setGeometry(0, 0, m_window->content()->width(), m_window->content()->height());
+        page->setVisible(m_pages.size() == m_value);
+        m_pages.append(page);
+    }
+    m_applying = false;
+    m_tabBar->raise();
+}
+
+int TabPanel::PageCount() const { return m_pages.size(); }
+QString TabPanel::Caption(int page) const { return m_tabBar->tabText(page); }
+
+void TabPanel::setCaption(int page, const QString &caption)
+{
+    m_tabBar->setTabText(page, caption);
+    applyProperty("", PropValue()); // re-centre the tabs
+}
+
+QWidget *TabPanel::page(int index) const
+{
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index) : nullptr;
+}
+
+void TabPanel::showPage(int page)
+{
+    m_applying = true;
+    m_tabBar->setCurrentIndex(page);
+    m_applying = false;
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages.at(i)->setVisible(i == page);
+    m_tabBar->raise();
+}
+
+void TabPanel::setValue(int page)
+{
+    m_value = page;
+    showPage(page);
+    if (events.Change)
+        events.Change();
+}
+
+} // namespace fw

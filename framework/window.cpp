@@ -1,0 +1,274 @@
+#include "framework/window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+// The content area: draws the window's backdrop picture under the controls.
+class ContentWidget : public QWidget {
+public:
+    ContentWidget(Window *w) : QWidget(w), m_window(w) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (Picture p = m_window->Backdrop()) {
+            QPainter painter(this);
+            painter.drawPixmap(0, 0, *p);
+        }
+    }
+
+private:
+    Window *m_window;
+};
+} // namespace
+
+Window::Window(QWidget *parent) : QMainWindow(parent)
+{
+    m_content = new ContentWidget(this);
+    m_content->setAutoFillBackground(false);
+    setCentralWidget(m_content);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Window::setBackdrop(Picture p)
+{
+    m_backdrop = std::move(p);
+    m_content->update();
+}
+
+Window::~Window()
+{
+    for (Control *c : m_order)
+        delete c;
+}
+
+void Window::build()
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+    applyTabOrder();
+    m_built = true;
+    // Open events: the controls in creation order, then the window.
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        Control *c = m_order[i];
+        if (c->events.Open)
+            c->events.Open();
+    }
+    Event_Open();
+}
+
+// Keyboard focus follows the tab indexes of the controls that take it, within each
+// page (or window), creation order breaking ties.
+void Window::applyTabOrder()
+{
+    std::map<QWidget *, std::vector<std::pair<int, QWidget *>>> chains;
+    int n = 0;
+    for (Control *c : m_order) {
+        QWidget *w = c->widget();
+        if (!w || w->focusPolicy() == Qt::NoFocus || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        QWidget *page = w->parentWidget();
+        while (page && page->parentWidget() != m_content && page != m_content)
+            page = page->parentWidget();
+        chains[page].push_back({c->TabIndex() * 10000 + n++, w});
+    }
+    for (auto &[page, chain] : chains) {
+        std::stable_sort(chain.begin(), chain.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (std::size_t i = 1; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain[i - 1].second, chain[i].second);
+    }
+}
+
+void Window::addControl(Control *c, const QString &name)
+{
+    c->Name = name;
+    if (m_byName.find(name) == m_byName.end())
+        m_names.push_back(name);
+    m_byName.emplace(name, c);
+    m_order.push_back(c);
+    if (QWidget *w = c->widget())
+        w->raise();
+}
+
+Control *Window::control(const QString &name, int32_t index) const
+{
+    auto [first, last] = m_byName.equal_range(name);
+    for (auto it = first; it != last; ++it)
+        if (it->second->Index() == index)
+            return it->second;
+    return nullptr;
+}
+
+void Window::setControlPicture(Control *c, Picture p)
+{
+    if (auto *canvas = dynamic_cast<Canvas *>(c))
+        canvas->setBackdrop(p);
+    else if (auto *button = dynamic_cast<BevelButton *>(c))
+        button->setIcon(p);
+}
+
+QWidget *Window::containerFor(const Control *parent, int tabPanelIndex) const
+{
+    if (parent && parent->widget())
+        return parent->widget();
+    if (tabPanelIndex > 0) {
+        for (Control *c : m_order)
+            if (auto *panel = dynamic_cast<TabPanel *>(c))
+                if (QWidget *page = panel->page(tabPanelIndex - 1))
+                    return page;
+    }
+    return m_content;
+}
+
+void Window::applyWindowProperties(const PropertySet &set)
+{
+    int width = m_content->width(), height = m_content->height();
+    bool resizeable = true, closeButton = true, minimize = true, maximize = true, visible = false;
+    for (const Prop &p : set) {
+        const char *k = p.key;
+        if (!std::strcmp(k, "Width")) width = asInt(p.value);
+        else if (!std::strcmp(k, "Height")) height = asInt(p.value);
+        else if (!std::strcmp(k, "Title")) setWindowTitle(asString(p.value));
+        else if (!std::strcmp(k, "Resizeable")) resizeable = asBool(p.value);
+        else if (!std::strcmp(k, "CloseButton")) closeButton = asBool(p.value);
+        else if (!std::strcmp(k, "MinimizeButton")) minimize = asBool(p.value);
+        else if (!std::strcmp(k, "MaximizeButton")) maximize = asBool(p.value);
+        else if (!std::strcmp(k, "Placement")) m_placement = asInt(p.value);
+        else if (!std::strcmp(k, "Frame")) m_frame = asInt(p.value);
+        else if (!std::strcmp(k, "Visible")) visible = asBool(p.value);
+        else if (!std::strcmp(k, "HasBackColor") && asBool(p.value)) m_content->setAutoFillBackground(true);
+        else if (!std::strcmp(k, "BackColor")) {
+            QPalette pal = m_content->palette();
+            pal.setColor(QPalette::Window, asColor(p.value));
+            m_content->setPalette(pal);
+        }
+    }
+    m_content->setFixedSize(width, height);
+    (void)resizeable; // the content size is fixed in every window of the program
+
+    // Frames: 0 document window, 1 movable dialog, 2 dialog without title bar,
+    // 3 floating, 8 movable modal dialog.
+    Qt::WindowFlags flags = Qt::Window;
+    if (m_frame == 2) {
+        flags = Qt::SplashScreen | Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (m_frame != 0)
+            flags |= Qt::Dialog;
+        if (closeButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (minimize)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (maximize)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (visible)
+        Show();
+}
+
+void Window::placeCentred()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+int Window::Left() const { return geometry().left(); }
+int Window::Top() const { return geometry().top(); }
+
+void Window::setLeft(int left)
+{
+    m_placed = true;
+    QRect g = geometry();
+    g.moveLeft(left);
+    setGeometry(g);
+}
+
+void Window::setTop(int top)
+{
+    m_placed = true;
+    QRect g = geometry();
+    g.moveTop(top);
+    setGeometry(g);
+}
+
+void Window::Show()
+{
+    if (!m_placed && m_placement != 0) {
+        adjustSize();
+        placeCentred();
+        m_placed = true;
+    }
+    m_closed = false;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    if (m_closed || !isVisible())
+        return;
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    loop.exec();
+    m_modalLoop = nullptr;
+}
+
+bool Window::Close()
+{
+    return close();
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    const bool refuse = Event_CancelClose(false);
+    m_closing = false;
+    if (refuse) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_closed = true;
+    Event_Close();
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+void Window::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = m_content->mapFrom(this, event->position().toPoint());
+    if (!Event_MouseDown(p.x(), p.y()))
+        QMainWindow::mousePressEvent(event);
+}
+
+void Window::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace fw

@@ -1,0 +1,119 @@
+// A window built the way the program expects: window settings, every control in
+// creation order (creation order is stacking order), then the controls' Open events
+// in creation order, then the window's own Open event.
+#pragma once
+#include "framework/controls.h"
+#include "framework/propertyset.h"
+
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget *parent = nullptr);
+    ~Window() override;
+
+    // Runs the construction: Layout, CreateControls, the controls' Open, the window's Open.
+    void build();
+    bool isBuilt() const { return m_built; }
+
+    // A picture drawn as the window's background.
+    void setBackdrop(Picture p);
+    Picture Backdrop() const { return m_backdrop; }
+
+    // The area the controls live in, of the window's content size.
+    QWidget *content() const { return m_content; }
+
+    // Controls by name, and array elements by name and index.
+    Control *control(const QString &name, int32_t index = kNoIndex) const;
+    template <class T> T *ctl(const QString &name, int32_t index = kNoIndex) const
+    {
+        return dynamic_cast<T *>(control(name, index));
+    }
+    const std::vector<Control *> &controlsInCreationOrder() const { return m_order; }
+    // Names in the order in which each name's first control was created.
+    const std::vector<QString> &controlNames() const { return m_names; }
+
+    // Creates a control of class T: adds it under its name, sets its picture (when
+    // given) and text size, applies its property set. Handlers are installed by the caller.
+    template <class T>
+    T *createControl(const char *name, int32_t index, double textSize, const PropertySet &props,
+                     Picture picture = nullptr)
+    {
+        auto *c = new T(this, index);
+        addControl(c, QString::fromUtf8(name));
+        if (picture)
+            setControlPicture(c, picture);
+        if (textSize > 0)
+            c->setTextSize(textSize);
+        c->applyProperties(props);
+        return c;
+    }
+
+    // The container for a control's children: a tab panel page, or the parent control.
+    QWidget *containerFor(const Control *parent, int tabPanelIndex) const;
+
+    // Window settings from a property set (Width, Height, Title, ...).
+    void applyWindowProperties(const PropertySet &set);
+    // Placement on screen of the content area's top-left corner.
+    int Left() const;
+    int Top() const;
+    void setLeft(int left);
+    void setTop(int top);
+    QString Title() const { return windowTitle(); }
+    int Placement() const { return m_placement; }
+    int Frame() const { return m_frame; }
+
+    // Shows the window and returns at once; shows an open window again.
+    void Show();
+    // Shows the window modally: returns when it has closed.
+    void ShowModal();
+    // Asks the window to close, as its close box does; false when it stayed open.
+    bool Close();
+    bool isClosed() const { return m_closed; }
+
+protected:
+    // Construction events.
+    virtual void Layout() {}
+    virtual void CreateControls() {}
+    virtual void AddMenuHandlers() {}
+    // Window events.
+    virtual void Event_Open() {}
+    virtual bool Event_CancelClose(bool appQuitting) { (void)appQuitting; return false; }
+    virtual void Event_Close() {}
+    virtual bool Event_MouseDown(int x, int y) { (void)x; (void)y; return false; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Called whenever the window becomes active; windows refresh their menus here.
+    virtual void activated() {}
+
+private:
+    void addControl(Control *c, const QString &name);
+    void applyTabOrder();
+    void setControlPicture(Control *c, Picture p);
+    void placeCentred();
+
+    QWidget *m_content;
+    std::vector<Control *> m_order;
+    std::vector<QString> m_names;
+    std::multimap<QString, Control *> m_byName;
+    bool m_built = false;
+    bool m_closed = false;
+    bool m_closing = false;
+    int m_placement = 0;
+    int m_frame = 0;
+    bool m_placed = false;
+    QEventLoop *m_modalLoop = nullptr;
+    Picture m_backdrop;
+};
+
+} // namespace fw

@@ -1,0 +1,283 @@
+// The groups page: the group buttons, the active group's six matches with their
+// score fields and flags, and the four placing menus, bound to the database lines.
+#include "app/app.h"
+#include "framework/hooks.h"
+#include "framework/strings.h"
+#include "mainwindow/window1.h"
+#include "pictures/pictures.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// Line numbers of the database, group g = 1..8, match m = 0..5, place p = 0..3.
+int groupLabelLine(int g) { return 31 * g - 27; }
+int placingLine(int g, int p) { return 5 * g + 249 + p; }
+
+// A typed score as it is stored: empty stays empty, anything else becomes the
+// whole-number text of the absolute value of its leading number ("07" -> "7").
+QString storedScore(const QString &typed)
+{
+    if (typed.isEmpty())
+        return QString();
+    return fw::Str(std::fabs(fw::Val(typed)));
+}
+
+bool english() { return App->AppLanguage == QLatin1String("EN"); }
+
+void drawPicture(QPainter &g, const fw::Picture &p)
+{
+    if (p)
+        g.drawPixmap(0, 0, *p);
+}
+} // namespace
+
+// ------------------------------------------------------------------ data binding
+
+void AppClass::LeggiDatiGruppo(int g)
+{
+    Window1Class *w = Window1();
+    int k = groupLabelLine(g);
+    for (int m = 0; m < 6; ++m) {
+        w->Testo(3 * m)->setText(Riga[k + 1]);
+        w->Testo(3 * m + 1)->setText(Riga[k + 2]);
+        w->Testo(3 * m + 2)->setText(Riga[k + 3]);
+        w->Risultato(2 * m)->lineEdit()->setText(Riga[k + 4]);
+        w->Risultato(2 * m + 1)->lineEdit()->setText(Riga[k + 5]);
+        k += 5;
+    }
+    DisabilitaSensibilitaMenuQualifiche = true;
+    for (int p = 0; p < 4; ++p)
+        w->MenuClassifica(p)->DeleteAllRows();
+    const QString teams[4] = {w->Testo(1)->Text(), w->Testo(2)->Text(), w->Testo(4)->Text(), w->Testo(5)->Text()};
+    for (int p = 0; p < 4; ++p) {
+        fw::PopupMenu *menu = w->MenuClassifica(p);
+        menu->AddRow(DaStabilireTxt);
+        for (const QString &team : teams)
+            menu->AddRow(team);
+    }
+    for (int p = 0; p < 4; ++p) {
+        fw::PopupMenu *menu = w->MenuClassifica(p);
+        const QString stored = Riga[placingLine(g, p)];
+        int row = 0;
+        for (int r = 0; r < menu->ListCount(); ++r) {
+            if (menu->List(r) == stored) {
+                row = r;
+                break;
+            }
+        }
+        // A placing that names none of the group's teams shows as undecided, so
+        // that the next store never writes a team the user did not choose.
+        menu->setListIndex(row);
+    }
+    DisabilitaSensibilitaMenuQualifiche = false;
+}
+
+void AppClass::AggiornaDatiGruppo(int g)
+{
+    if (!Window1Exists())
+        return;
+    Window1Class *w = Window1();
+    int k = groupLabelLine(g);
+    for (int m = 0; m < 6; ++m) {
+        Riga[k + 4] = storedScore(w->Risultato(2 * m)->Text());
+        Riga[k + 5] = storedScore(w->Risultato(2 * m + 1)->Text());
+        k += 5;
+    }
+    for (int p = 0; p < 4; ++p)
+        Riga[placingLine(g, p)] = w->MenuClassifica(p)->Text();
+}
+
+void AppClass::DisegnaBandiereGruppo()
+{
+    Window1Class *w = Window1();
+    for (int i = 0; i < 12; ++i)
+        w->Bandiera(i)->setVisible(true);
+}
+
+// ------------------------------------------------------------------ group buttons
+
+bool Window1Class::TastoGruppo_MouseDown(int index, int, int)
+{
+    App->AggiornaDatiGruppo(App->GruppoAttivo);
+    App->GruppoAttivo = index + 1;
+    RefreshRect(30, 67, 48, 305);
+    App->LeggiDatiGruppo(App->GruppoAttivo);
+    App->DisegnaBandiereGruppo();
+    App->AggiornaRigaImpostazioni();
+    App->DatiModificati = true;
+    for (int i = 0; i < 12; ++i)
+        Bandiera(i)->Refresh();
+    return false;
+}
+
+void Window1Class::TastoGruppo_Paint(int index, QPainter &g)
+{
+    static fw::Picture (*const normal[8])() = {AN, BN, CN, DN, EN, FN, GN, HN};
+    static fw::Picture (*const active[8])() = {AP, BP, CP, DP, EP, FP, GP, HP};
+    drawPicture(g, App->GruppoAttivo == index + 1 ? active[index]() : normal[index]());
+}
+
+void Window1Class::GroupBox1_Open()
+{
+    if (english())
+        ctl<fw::GroupBox>(QStringLiteral("GroupBox1"))->setCaption(QStringLiteral("Groups:"));
+}
+
+// ------------------------------------------------------------------ match rows
+
+void Window1Class::GroupBox2_Open()
+{
+    auto *box = ctl<fw::GroupBox>(QStringLiteral("GroupBox2"));
+    QRect r = box->windowRect();
+    r.setWidth(r.width() - 1);
+    box->setWindowRect(r);
+    if (english())
+        box->setCaption(QStringLiteral("Matches:"));
+}
+
+void Window1Class::Risultato_GotFocus(int index)
+{
+    Risultato(index)->lineEdit()->selectAll();
+}
+
+bool Window1Class::Risultato_MouseDown(int, int, int)
+{
+    return false;
+}
+
+void Window1Class::Risultato_MouseUp(int, int, int) {}
+
+void Window1Class::Risultato_Open(int index)
+{
+    // A score changed without a key (pasted from the context menu, dropped) is an
+    // edit too, so that quitting asks to save it.
+    Risultato(index)->events.UserEdit = [] {
+        App->DatiModificati = true;
+        App->DatiGruppoModificati = true;
+        App->StatisticheDaAggiornare = true;
+    };
+}
+
+bool Window1Class::Risultato_KeyDown(int, const QString &key)
+{
+    if (key.isEmpty() || key.at(0).unicode() != 9) {
+        App->DatiModificati = true;
+        App->DatiGruppoModificati = true;
+        App->StatisticheDaAggiornare = true;
+    }
+    return false;
+}
+
+void Window1Class::Bandiera_Paint(int index, QPainter &g)
+{
+    const int j = index + index / 2 + 1;
+    Immagine = App->AssegnaBandiera(Testo(j)->Text());
+    drawPicture(g, Immagine);
+}
+
+void Window1Class::ImmaginePallone_Paint(int, QPainter &g)
+{
+    drawPicture(g, Pallone());
+}
+
+void Window1Class::Testo_Open(int) {}
+
+// ------------------------------------------------------------------ placing menus
+
+void Window1Class::TestoPrimo_Open()
+{
+    if (english())
+        ctl<fw::StaticText>(QStringLiteral("TestoPrimo"))->setText(QStringLiteral("1° Place:"));
+}
+
+void Window1Class::TestoSecondo_Open()
+{
+    if (english())
+        ctl<fw::StaticText>(QStringLiteral("TestoSecondo"))->setText(QStringLiteral("2° Place:"));
+}
+
+void Window1Class::TestoTerzo_Open()
+{
+    if (english()) {
+        auto *t = ctl<fw::StaticText>(QStringLiteral("TestoTerzo"));
+        t->setText(QStringLiteral("3° Place:"));
+        t->setWindowRect(t->windowRect().translated(-20, 0));
+    }
+}
+
+void Window1Class::TestoQuarto_Open()
+{
+    if (english()) {
+        auto *t = ctl<fw::StaticText>(QStringLiteral("TestoQuarto"));
+        t->setText(QStringLiteral("4° Place:"));
+        t->setWindowRect(t->windowRect().translated(-20, 0));
+    }
+}
+
+void Window1Class::MenuClassifica_Open(int index)
+{
+    if (!english())
+        return;
+    fw::PopupMenu *menu = MenuClassifica(index);
+    QRect r = menu->windowRect();
+    r.setWidth(r.width() + 20);
+    if (index > 1)
+        r.translate(-20, 0);
+    menu->setWindowRect(r);
+}
+
+void Window1Class::MenuClassifica_Change(int)
+{
+    if (App->DisabilitaSensibilitaMenuQualifiche)
+        return;
+    App->DatiModificati = true;
+    App->AggiornaDatiGruppo(App->GruppoAttivo);
+    App->TabelloneDaAggiornare = true;
+    App->AlberoTabelloneDaAggiornare = true;
+    App->StatisticheDaAggiornare = true;
+}
+
+// ------------------------------------------------------------------ time-zone field and label
+
+void Window1Class::CampoDiffFuso_Open(int index)
+{
+    App->SospendiSensibilitaCampoFuso = true;
+    ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), index)->setText(fw::Str(App->TimeZoneSecondsDiff / 3600.0));
+    App->SospendiSensibilitaCampoFuso = false;
+}
+
+void Window1Class::TestoDifferenzaFuso_Open(int index)
+{
+    if (english())
+        ctl<fw::StaticText>(QStringLiteral("TestoDifferenzaFuso"), index)
+            ->setText(QStringLiteral("Timezone Difference (hours):"));
+}
+
+// ------------------------------------------------------------------ statistics legend
+
+void Window1Class::ColoreLegenda_Open(int index)
+{
+    if (english() && index > 4) {
+        auto *box = ctl<fw::Rectangle>(QStringLiteral("ColoreLegenda"), index);
+        box->setWindowRect(box->windowRect().translated(-13, 0));
+    }
+}
+
+void Window1Class::GroupBox3_Open()
+{
+    if (english())
+        ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->setCaption(QStringLiteral("Legend"));
+}
+
+void Window1Class::Legenda_Open(int index)
+{
+    if (!english())
+        return;
+    static const char *const texts[7] = {"Pt = points", "M = matches",   "W = wins",         "D = draws",
+                                         "L = losses",  "GF = goals for", "GA =goals against"};
+    auto *line = ctl<fw::StaticText>(QStringLiteral("Legenda"), index);
+    line->setText(QString::fromLatin1(texts[index]));
+    if (index > 4)
+        line->setWindowRect(line->windowRect().translated(-13, 0));
+}

@@ -1,0 +1,378 @@
+#include "mainwindow/window1.h"
+#include "app/app.h"
+#include "app/dialog1.h"
+#include "framework/hooks.h"
+#include "mainwindow/aboutwindow.h"
+#include "mainwindow/finestraregistra.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/menu.h"
+
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+QPointer<Window1Class> &instance()
+{
+    static QPointer<Window1Class> w;
+    return w;
+}
+} // namespace
+
+Window1Class *Window1(bool create)
+{
+    if (!instance() && create) {
+        instance() = new Window1Class;
+        instance()->build();
+    }
+    return instance();
+}
+
+bool Window1Exists()
+{
+    return !instance().isNull();
+}
+
+void DestroyWindow1()
+{
+    delete instance().data();
+    instance() = nullptr;
+}
+
+Window1Class::Window1Class() = default;
+
+Window1Class::~Window1Class()
+{
+    Menu().unbindWindowHandlers();
+    Menu().windowEnableMenuItems = nullptr;
+}
+
+// ------------------------------------------------------------------ construction
+
+void Window1Class::Layout()
+{
+    // On this platform the menu bar sits in the window, above the content area.
+    Menu().install(menuBar());
+    Menu().windowEnableMenuItems = [this] { Event_EnableMenuItems(); };
+    applyWindowProperties({{"Placement", 0}, {"Width", 593}, {"Height", 462}, {"MinWidth", 593},
+                           {"MinHeight", 462}, {"MaxWidth", 593}, {"MaxHeight", 462}, {"Frame", 0},
+                           {"Composite", false}, {"HasBackColor", false}, {"BackColor", QColor(0xff, 0xff, 0xff)},
+                           {"Title", QStringLiteral("Quarzola - World Cup")}, {"Visible", true},
+                           {"FullScreen", false}, {"MenuBarVisible", true}, {"CloseButton", true},
+                           {"Resizeable", false}, {"LiveResize", false}, {"MaximizeButton", false},
+                           {"MinimizeButton", true}, {"MacProcID", 0}});
+}
+
+void Window1Class::CreateControls()
+{
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+    _CreateControls5();
+    _CreateControls6();
+    _CreateControls7();
+    _CreateControls8();
+    _CreateControls9();
+    _CreateControls10();
+    _CreateControls11();
+    _CreateControls12();
+    _CreateControls13();
+    _CreateControls14();
+    _CreateControls15();
+    _CreateControls16();
+    _CreateControls17();
+    _CreateControls18();
+    _CreateControls19();
+    _CreateControls20();
+    _CreateControls21();
+    _CreateControls22();
+}
+
+void Window1Class::_CreateControls0() { createPart(0); }
+void Window1Class::_CreateControls1() { createPart(1); }
+void Window1Class::_CreateControls2() { createPart(2); }
+void Window1Class::_CreateControls3() { createPart(3); }
+void Window1Class::_CreateControls4() { createPart(4); }
+void Window1Class::_CreateControls5() { createPart(5); }
+void Window1Class::_CreateControls6() { createPart(6); }
+void Window1Class::_CreateControls7() { createPart(7); }
+void Window1Class::_CreateControls8() { createPart(8); }
+void Window1Class::_CreateControls9() { createPart(9); }
+void Window1Class::_CreateControls10() { createPart(10); }
+void Window1Class::_CreateControls11() { createPart(11); }
+void Window1Class::_CreateControls12() { createPart(12); }
+void Window1Class::_CreateControls13() { createPart(13); }
+void Window1Class::_CreateControls14() { createPart(14); }
+void Window1Class::_CreateControls15() { createPart(15); }
+void Window1Class::_CreateControls16() { createPart(16); }
+void Window1Class::_CreateControls17() { createPart(17); }
+void Window1Class::_CreateControls18() { createPart(18); }
+void Window1Class::_CreateControls19() { createPart(19); }
+void Window1Class::_CreateControls20() { createPart(20); }
+void Window1Class::_CreateControls21() { createPart(21); }
+void Window1Class::_CreateControls22() { createPart(22); }
+
+// Creates the controls of one layout part, in their order: construct, add under the
+// name, picture, text size, property set, then the handlers.
+void Window1Class::createPart(int part)
+{
+    for (const ControlDef &d : Window1Controls()) {
+        if (d.part != part)
+            continue;
+        fw::Picture picture = d.picture ? d.picture() : nullptr;
+        fw::Control *c = nullptr;
+        switch (d.kind) {
+        case fw::ControlKind::TabPanel: c = createControl<fw::TabPanel>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::GroupBox: c = createControl<fw::GroupBox>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::PopupMenu: c = createControl<fw::PopupMenu>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::StaticText: c = createControl<fw::StaticText>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::BevelButton: c = createControl<fw::BevelButton>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::ProgressWheel: c = createControl<fw::ProgressWheel>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::Separator: c = createControl<fw::Separator>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::Canvas: c = createControl<fw::Canvas>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::Rectangle: c = createControl<fw::Rectangle>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::Line: c = createControl<fw::Line>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::TextField: c = createControl<fw::TextField>(d.name, d.index, d.textSize, d.props, picture); break;
+        default: continue;
+        }
+        installHandlers(c);
+    }
+}
+
+// One handler per event the control handles; every element of an array gets the same.
+void Window1Class::installHandlers(fw::Control *c)
+{
+    const QString n = c->Name;
+    const int i = c->Index();
+    fw::ControlEvents &e = c->events;
+    if (n == QLatin1String("TabPanel1")) {
+        e.Open = [this] { TabPanel1_Open(); };
+        e.Change = [this] { TabPanel1_Change(); };
+    } else if (n == QLatin1String("GroupBox2")) {
+        e.Open = [this] { GroupBox2_Open(); };
+    } else if (n == QLatin1String("TestoPrimo")) {
+        e.Open = [this] { TestoPrimo_Open(); };
+    } else if (n == QLatin1String("TestoSecondo")) {
+        e.Open = [this] { TestoSecondo_Open(); };
+    } else if (n == QLatin1String("MenuClassifica")) {
+        e.Open = [this, i] { MenuClassifica_Open(i); };
+        e.Change = [this, i] { MenuClassifica_Change(i); };
+    } else if (n == QLatin1String("TestoTerzo")) {
+        e.Open = [this] { TestoTerzo_Open(); };
+    } else if (n == QLatin1String("TestoQuarto")) {
+        e.Open = [this] { TestoQuarto_Open(); };
+    } else if (n == QLatin1String("ColoreLegenda")) {
+        e.Open = [this, i] { ColoreLegenda_Open(i); };
+    } else if (n == QLatin1String("GroupBox3")) {
+        e.Open = [this] { GroupBox3_Open(); };
+    } else if (n == QLatin1String("Legenda")) {
+        e.Open = [this, i] { Legenda_Open(i); };
+    } else if (n == QLatin1String("GroupBox1")) {
+        e.Open = [this] { GroupBox1_Open(); };
+    } else if (n == QLatin1String("TastoGruppo")) {
+        e.MouseDown = [this, i](int x, int y) { return TastoGruppo_MouseDown(i, x, y); };
+        e.Paint = [this, i](QPainter &g) { TastoGruppo_Paint(i, g); };
+    } else if (n == QLatin1String("Risultato")) {
+        e.GotFocus = [this, i] { Risultato_GotFocus(i); };
+        e.MouseDown = [this, i](int x, int y) { return Risultato_MouseDown(i, x, y); };
+        e.MouseUp = [this, i](int x, int y) { Risultato_MouseUp(i, x, y); };
+        e.Open = [this, i] { Risultato_Open(i); };
+        e.KeyDown = [this, i](const QString &key) { return Risultato_KeyDown(i, key); };
+    } else if (n == QLatin1String("Bandiera")) {
+        e.Paint = [this, i](QPainter &g) { Bandiera_Paint(i, g); };
+    } else if (n == QLatin1String("ImmaginePallone")) {
+        e.Paint = [this, i](QPainter &g) { ImmaginePallone_Paint(i, g); };
+    } else if (n == QLatin1String("CampoDiffFuso")) {
+        e.Open = [this, i] { CampoDiffFuso_Open(i); };
+    } else if (n == QLatin1String("TestoDifferenzaFuso")) {
+        e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
+    } else if (n == QLatin1String("BevelButton1")) {
+        e.Open = [this] { BevelButton1_Open(); };
+        e.Action = [this] { BevelButton1_Action(); };
+    } else if (n == QLatin1String("Testo")) {
+        e.Open = [this, i] { Testo_Open(i); };
+    } else if (n == QLatin1String("BevelButton2")) {
+        e.Open = [this] { BevelButton2_Open(); };
+        e.Action = [this] { BevelButton2_Action(); };
+    }
+}
+
+void Window1Class::AddMenuHandlers()
+{
+    Menu().bindWindow(QStringLiteral("Appleinfosu"), [this] { return _Appleinfosu_Action(); });
+    Menu().bindWindow(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
+}
+
+// ------------------------------------------------------------------ controls
+
+fw::TabPanel *Window1Class::TabPanel1() const { return ctl<fw::TabPanel>(QStringLiteral("TabPanel1")); }
+fw::TextField *Window1Class::Risultato(int i) const { return ctl<fw::TextField>(QStringLiteral("Risultato"), i); }
+fw::StaticText *Window1Class::Testo(int i) const { return ctl<fw::StaticText>(QStringLiteral("Testo"), i); }
+fw::PopupMenu *Window1Class::MenuClassifica(int i) const { return ctl<fw::PopupMenu>(QStringLiteral("MenuClassifica"), i); }
+fw::Canvas *Window1Class::Bandiera(int i) const { return ctl<fw::Canvas>(QStringLiteral("Bandiera"), i); }
+fw::Canvas *Window1Class::TastoGruppo(int i) const { return ctl<fw::Canvas>(QStringLiteral("TastoGruppo"), i); }
+
+void Window1Class::RefreshRect(int left, int top, int width, int height)
+{
+    content()->update(QRect(left, top, width, height));
+    // Controls inside other controls repaint with their parent's area.
+    for (fw::Control *c : controlsInCreationOrder())
+        if (c->widget() && c->windowRect().intersects(QRect(left, top, width, height)))
+            c->Refresh();
+}
+
+// ------------------------------------------------------------------ life cycle
+
+void Window1Class::Event_Open()
+{
+    if (Dialog1Class *splash = Dialog1(false))
+        splash->Close();
+    App->LeggiDatiGruppo(App->GruppoAttivo);
+    App->DisegnaBandiereGruppo();
+    App->SospendiSensibilitaTabellone = true;
+    App->SospendiSensibilitaTabellone = false;
+    for (int i = 0; i < 16; ++i)
+        if (auto *t = ctl<fw::StaticText>(QStringLiteral("TestoDatatabellone"), i))
+            TestoDatatabelloneMemoria[i] = t->Text();
+}
+
+bool Window1Class::Event_CancelClose(bool)
+{
+    if (!App->DatiModificati) {
+        App->Uscita = true;
+        return false;
+    }
+    // Closing the question without a button keeps everything: the answer is Cancel
+    // until a button says otherwise.
+    App->NumeroBottone = 1;
+    FinestraRegistra()->ShowModal();
+    switch (App->NumeroBottone) {
+    case 0:
+        App->Uscita = true;
+        App->DatiModificati = false;
+        return false;
+    case 2:
+        if (!App->ComandoSalva())
+            return true; // the save failed: stay open, the edits still unsaved
+        App->Uscita = true;
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Window1Class::Event_Close()
+{
+    if (App->Uscita)
+        fw::hooks().quit();
+}
+
+void Window1Class::Event_EnableMenuItems()
+{
+    MenuBarClass &m = Menu();
+    m.Item(QStringLiteral("Appleinfosu"))->Enable();
+    m.Item(QStringLiteral("SetTimezone"))->Enable();
+    MenuItem *copy = m.Item(QStringLiteral("EditCopiaDati"));
+    const QString letter(QChar(64 + App->GruppoAttivo));
+    const bool it = App->AppLanguage == QLatin1String("IT");
+    const bool en = App->AppLanguage == QLatin1String("EN");
+    switch (TabPanel1()->Value()) {
+    case 0:
+        if (it) copy->setText(QStringLiteral("Copia Dati Gruppo ") + letter);
+        if (en) copy->setText(QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"));
+        break;
+    case 1:
+        if (it) copy->setText(QStringLiteral("Copia Dati Tabellone"));
+        if (en) copy->setText(QStringLiteral("Copy Table Data"));
+        break;
+    case 2:
+        if (it) copy->setText(QStringLiteral("Copia Dati Statistiche"));
+        if (en) copy->setText(QStringLiteral("Copy Statistics Data"));
+        break;
+    case 3:
+        if (it) copy->setText(QStringLiteral("Copia Dati Calendario"));
+        if (en) copy->setText(QStringLiteral("Copy Schedule Data"));
+        break;
+    }
+    copy->Enable();
+}
+
+bool Window1Class::_Appleinfosu_Action()
+{
+    AboutWindow()->Show();
+    return false;
+}
+
+bool Window1Class::_FileQuit_Action()
+{
+    Close();
+    return true;
+}
+
+// ------------------------------------------------------------------ tab panel
+
+void Window1Class::TabPanel1_Open()
+{
+    if (App->AppLanguage == QLatin1String("EN")) {
+        fw::TabPanel *t = TabPanel1();
+        t->setCaption(0, QStringLiteral("1° Stage - Groups"));
+        t->setCaption(1, QStringLiteral("2° Stage - Table"));
+        t->setCaption(2, QStringLiteral("Statistics"));
+        t->setCaption(3, QStringLiteral("Schedule"));
+    }
+}
+
+// Brings the page just shown up to date, using the flags to rebuild the bracket and
+// the statistics only when something changed since they were last shown.
+void Window1Class::TabPanel1_Change()
+{
+    const int page = TabPanel1()->Value();
+    if (page == 3) {
+        if (App->DatiGruppoModificati)
+            App->AggiornaDatiGruppo(App->GruppoAttivo);
+        const bool modified = App->DatiModificati;
+        App->DatiModificati = modified;
+    }
+    if (page == 1) {
+        if (App->PrimoClickSulTabellone) {
+            const bool modified = App->DatiModificati;
+            App->PrimoClickSulTabellone = false;
+            App->TabelloneDaAggiornare = false;
+            App->AlberoTabelloneDaAggiornare = false;
+            App->DatiModificati = modified;
+        }
+    }
+    if (page == 2) {
+        if (App->PrimoClickSulleStatistiche) {
+            App->PrimoClickSulleStatistiche = false;
+            App->TabelloneDaAggiornare = false;
+            App->AlberoTabelloneDaAggiornare = false;
+            App->StatisticheDaAggiornare = false;
+        } else if (App->StatisticheDaAggiornare) {
+            if (App->DatiGruppoModificati)
+                App->DatiGruppoModificati = false;
+            else if (App->TabelloneDaAggiornare)
+                App->TabelloneDaAggiornare = false;
+            else if (App->DatiTabelloneModificati)
+                App->DatiTabelloneModificati = false;
+            App->StatisticheDaAggiornare = false;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ picture buttons
+
+void Window1Class::BevelButton1_Open() {}
+
+void Window1Class::BevelButton1_Action()
+{
+    fw::hooks().openUrl(App->iPhoneVersionURL);
+}
+
+void Window1Class::BevelButton2_Open() {}
+
+void Window1Class::BevelButton2_Action()
+{
+    fw::hooks().openUrl(App->DonationURL);
+}

@@ -1,0 +1,115 @@
+// The main window: the tab panel with the program's pages, the menu bar, and the
+// window's life from opening to the save-changes question on quitting.
+#pragma once
+#include "framework/window.h"
+
+#include <QString>
+#include <array>
+
+class Window1Class : public fw::Window {
+    Q_OBJECT
+public:
+    Window1Class();
+    ~Window1Class() override;
+
+    // Properties.
+    fw::Picture Immagine;
+    bool TabelloneDaAggiornare = false;
+    std::array<QString, 16> TestoDatatabelloneMemoria;
+
+    // Menu commands of the window; each returns whether it handled the command.
+    bool _Appleinfosu_Action();
+    bool _FileQuit_Action();
+
+    // Window events.
+    void Event_EnableMenuItems();
+
+    // Tab panel.
+    void TabPanel1_Open();
+    void TabPanel1_Change();
+
+    // Groups page.
+    void GroupBox2_Open();
+    void TestoPrimo_Open();
+    void TestoSecondo_Open();
+    void MenuClassifica_Open(int index);
+    void MenuClassifica_Change(int index);
+    void TestoTerzo_Open();
+    void TestoQuarto_Open();
+    void GroupBox1_Open();
+    bool TastoGruppo_MouseDown(int index, int x, int y);
+    void TastoGruppo_Paint(int index, QPainter &g);
+    void Risultato_GotFocus(int index);
+    bool Risultato_MouseDown(int index, int x, int y);
+    void Risultato_MouseUp(int index, int x, int y);
+    void Risultato_Open(int index);
+    bool Risultato_KeyDown(int index, const QString &key);
+    void Bandiera_Paint(int index, QPainter &g);
+    void ImmaginePallone_Paint(int index, QPainter &g);
+    void Testo_Open(int index);
+    void TestoDifferenzaFuso_Open(int index);
+    void CampoDiffFuso_Open(int index);
+    void BevelButton1_Open();
+    void BevelButton1_Action();
+    void BevelButton2_Open();
+    void BevelButton2_Action();
+
+    // Statistics-page legend created with the groups page.
+    void ColoreLegenda_Open(int index);
+    void GroupBox3_Open();
+    void Legenda_Open(int index);
+
+    // Typed shortcuts to the controls other code reads.
+    fw::TabPanel *TabPanel1() const;
+    fw::TextField *Risultato(int i) const;
+    fw::StaticText *Testo(int i) const;
+    fw::PopupMenu *MenuClassifica(int i) const;
+    fw::Canvas *Bandiera(int i) const;
+    fw::Canvas *TastoGruppo(int i) const;
+
+    // Redraws a rectangle of the window (window coordinates), background erased.
+    void RefreshRect(int left, int top, int width, int height);
+
+protected:
+    void Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+    void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    void Event_Close() override;
+
+private:
+    void createPart(int part);
+    void installHandlers(fw::Control *c);
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void _CreateControls5();
+    void _CreateControls6();
+    void _CreateControls7();
+    void _CreateControls8();
+    void _CreateControls9();
+    void _CreateControls10();
+    void _CreateControls11();
+    void _CreateControls12();
+    void _CreateControls13();
+    void _CreateControls14();
+    void _CreateControls15();
+    void _CreateControls16();
+    void _CreateControls17();
+    void _CreateControls18();
+    void _CreateControls19();
+    void _CreateControls20();
+    void _CreateControls21();
+    void _CreateControls22();
+};
+
+// The main window's single instance, made (and built) on first use; null after it
+// has closed unless create is true.
+Window1Class *Window1(bool create = true);
+// Whether the main window exists.
+bool Window1Exists();
+// Drops the main window (tests start each case with a fresh one).
+void DestroyWindow1();

@@ -1,0 +1,406 @@
+#include "app/app.h"
+#include "app/dialog1.h"
+#include "app/startup.h"
+#include "framework/appfolder.h"
+#include "framework/random.h"
+#include "framework/textfile.h"
+#include "mainwindow/menu.h"
+#include "mainwindow/window1.h"
+#include "tests/testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+struct LineCase {
+    int line;
+    const char *text;
+};
+
+QString exe(const char *s) { return QString::fromUtf8(s); }
+} // namespace
+
+using Database = ProgramTest;
+
+TEST_F(Database, FirstStartWritesTheEnglishDefaultAndReadsItBack)
+{
+    makeApp(QStringLiteral("EN"));
+    EXPECT_EQ(App->NomeDB, QStringLiteral("Quarzola DB (EN).tdb"));
+    ASSERT_FALSE(QFileInfo::exists(dbPath()));
+    App->LeggiDatabase();
+    ASSERT_TRUE(QFileInfo::exists(folder() + QStringLiteral("Quarzola DB (EN).tdb")));
+    EXPECT_TRUE(rec.messages.isEmpty());
+
+    const QByteArray bytes = fileBytes();
+    EXPECT_EQ(bytes.count('\n'), 370);
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bytes.contains("\nC\xC3\xB4te d'Ivoire\n")) << "UTF-8 on disk";
+
+    const QStringList file = fileLines();
+    ASSERT_EQ(file.size(), 370);
+    const LineCase cases[] = {
+        {1, "http://www.quarzola.example/quarzola/<->1.1<->quarzolaonlinedb"},
+        {2, "Active group:"},
+        {3, "1<->0<->"},
+        {4, "GroupA:"},
+        {5, "Friday 11 June 2010 - Time 16,00 - Johannesburg"},
+        {6, "South Africa"},
+        {7, "Mexico"},
+        {8, ""},
+        {9, ""},
+        {25, "Tuesday 22 June 2010 - Time 16,00 - Rustemburg"},
+        {67, "Saturday 12 June 2010 - Time 20,30 - Rustenburg"},
+        {68, "England"},
+        {166, "New Zeland"},
+        {191, "Tuesday 15 June 2010 - Time 16,00 - Port Elizabeth"},
+        {192, "Côte d'Ivoire"},
+        {221, "GroupH:"},
+        {247, "Friday 25 June 2010 - Time 20,30 - Mangaung"},
+        {252, "FINAL GROUPS RANKING"},
+        {253, "GroupA:"},
+        {254, "(not fixed)"},
+        {292, "(not fixed)"},
+        {293, "Eighth Finals Results:"},
+        {294, ""},
+        {310, "Quarter Finals Results:"},
+        {319, "Semifinals Results:"},
+        {324, "Third Place Results:"},
+        {327, "Finals Results:"},
+        {329, ""},
+        {330, "STATS GROUPS RANKING"},
+        {331, "GroupA:"},
+        {332, "South Africa"},
+        {359, "New Zeland"},
+        {362, "Côte d'Ivoire"},
+        {370, "Switzerland"},
+    };
+    for (const LineCase &c : cases)
+        EXPECT_EQ(file.at(c.line - 1), exe(c.text)) << "line " << c.line;
+
+    // Every date line splits into day, month, year, hour and minute where the
+    // kick-off conversion looks for them.
+    for (int g = 1; g <= 8; ++g)
+        for (int m = 0; m < 6; ++m) {
+            QString dateLine = file.at(31 * g - 26 + 5 * m - 1);
+            const QStringList f = dateLine.replace(u',', u' ').split(u' ');
+            EXPECT_EQ(f.at(3), QStringLiteral("2010"));
+            EXPECT_EQ(f.at(2), QStringLiteral("June"));
+            EXPECT_EQ(f.at(6).size(), 2);
+            EXPECT_EQ(f.at(7).size(), 2);
+        }
+
+    // In memory the team is spelled right.
+    for (int i : {166, 177, 187, 359})
+        EXPECT_EQ(App->Riga[i], QStringLiteral("New Zealand")) << i;
+    EXPECT_EQ(App->Riga[0], QString());
+}
+
+TEST_F(Database, TheItalianBuildWritesTheItalianFile)
+{
+    makeApp(QStringLiteral("IT"));
+    EXPECT_EQ(App->NomeDB, QStringLiteral("Quarzola DB (ITA).tdb"));
+    App->LeggiDatabase();
+    const QStringList file = fileLines();
+    ASSERT_EQ(file.size(), 370);
+    const LineCase cases[] = {
+        {2, "Gruppo attivo:"},
+        {3, "1<->0<->"},
+        {4, "GruppoA:"},
+        {5, "Venerdì 11 Giugno 2010 - Ore 16,00 - Johannesburg"},
+        {6, "Sudafrica"},
+        {7, "Messico"},
+        {46, "Giovedì 17 Giugno 2010 - Ore 16,00 - Mangaung"},
+        {165, "Martedì 15 Giugno 2010 - Ore 13,30 - Rustenburg"},
+        {166, "Nuova Zelanda"},
+        {252, "CLASSIFICHE FINALI GRUPPI"},
+        {254, "(da stabilire)"},
+        {257, "(da stabilire)"},
+        {293, "Risultati Ottavi:"},
+        {327, "Risultato Finale:"},
+        {330, "CLASSIFICA STATISTICHE"},
+        {362, "Costa d'Avorio"},
+        {370, "Svizzera"},
+    };
+    for (const LineCase &c : cases)
+        EXPECT_EQ(file.at(c.line - 1), exe(c.text)) << "line " << c.line;
+}
+
+TEST_F(Database, ReadsShortLongAndForeignLineEnds)
+{
+    makeApp();
+    // Ten lines: the rest reads empty, no message.
+    writeFile(App->NomeDB, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    App->LeggiDatabase();
+    EXPECT_EQ(App->Riga[10], QStringLiteral("10"));
+    EXPECT_EQ(App->Riga[11], QString());
+    EXPECT_EQ(App->Riga[370], QString());
+    EXPECT_TRUE(rec.messages.isEmpty());
+
+    // 400 lines: only 370 are kept, and a save writes 370.
+    QByteArray many;
+    for (int i = 1; i <= 400; ++i)
+        many += QByteArray::number(i) + '\n';
+    writeFile(App->NomeDB, many);
+    App->LeggiDatabase();
+    EXPECT_EQ(App->Riga[370], QStringLiteral("370"));
+    ASSERT_TRUE(App->ScriviDatabase());
+    EXPECT_EQ(fileLines().size(), 370);
+
+    // CR+LF and bare CR.
+    writeFile(App->NomeDB, "a\r\nb\r\nNew Zeland\r\n");
+    App->LeggiDatabase();
+    EXPECT_EQ(App->Riga[2], QStringLiteral("b"));
+    EXPECT_EQ(App->Riga[3], QStringLiteral("New Zealand"));
+    writeFile(App->NomeDB, "a\rb\rc");
+    App->LeggiDatabase();
+    EXPECT_EQ(App->Riga[3], QStringLiteral("c"));
+    EXPECT_EQ(App->Riga[4], QString());
+}
+
+TEST_F(Database, NewZealandIsSwappedOnWholeEntriesOnly)
+{
+    makeApp();
+    QStringList lines;
+    for (int i = 1; i <= 370; ++i)
+        lines << QString();
+    lines[9] = QStringLiteral("New Zeland");
+    lines[10] = QStringLiteral("New Zeland (NZ)");
+    lines[11] = QStringLiteral("New Zealand");
+    writeDatabase(lines);
+    App->LeggiDatabase();
+    EXPECT_EQ(App->Riga[10], QStringLiteral("New Zealand"));
+    EXPECT_EQ(App->Riga[11], QStringLiteral("New Zeland (NZ)"));
+    EXPECT_EQ(App->Riga[12], QStringLiteral("New Zealand"));
+
+    App->Riga[13] = QStringLiteral("New Zealand and more");
+    ASSERT_TRUE(App->ScriviDatabase());
+    const QStringList file = fileLines();
+    EXPECT_EQ(file.at(9), QStringLiteral("New Zeland"));
+    EXPECT_EQ(file.at(10), QStringLiteral("New Zeland (NZ)"));
+    EXPECT_EQ(file.at(11), QStringLiteral("New Zeland"));
+    EXPECT_EQ(file.at(12), QStringLiteral("New Zealand and more"));
+    // Memory keeps the right spelling after a save.
+    EXPECT_EQ(App->Riga[10], QStringLiteral("New Zealand"));
+    EXPECT_EQ(App->Riga[12], QStringLiteral("New Zealand"));
+}
+
+TEST_F(Database, SavingEmptyEntriesWritesEmptyLinesOwnerOnly)
+{
+    makeApp();
+    ASSERT_TRUE(App->ScriviDatabase());
+    EXPECT_EQ(fileBytes(), QByteArray(370, '\n'));
+    const QFileDevice::Permissions p = QFileInfo(dbPath()).permissions();
+    EXPECT_TRUE(p & QFileDevice::ReadOwner);
+    EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
+TEST_F(Database, AFailedSaveKeepsTheOldFileAndTheChangesAndSaysSo)
+{
+    makeApp();
+    App->LeggiDatabase();
+    const QByteArray before = fileBytes();
+    App->DatiModificati = true;
+    App->Riga[8] = QStringLiteral("5");
+
+    // The folder becomes read-only; a root test drops its rights so that counts.
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                   | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+    const bool root = geteuid() == 0;
+    if (root)
+        ASSERT_EQ(seteuid(65534), 0);
+    const bool saved = App->ComandoSalva();
+    if (root)
+        ASSERT_EQ(seteuid(0), 0);
+    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(App->DatiModificati);
+    EXPECT_EQ(fileBytes(), before);
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_TRUE(rec.messages.first().contains(QStringLiteral("could not be saved")));
+    EXPECT_TRUE(rec.messages.first().contains(dbPath()));
+}
+
+TEST_F(Database, AnUnreadableDatabaseIsReportedAndTheDefaultsServe)
+{
+    makeApp();
+    // A folder where the file should be: it can be neither read nor created.
+    ASSERT_TRUE(QDir(folder()).mkdir(App->NomeDB));
+    App->LeggiDatabase();
+    ASSERT_EQ(rec.messages.size(), 1);
+    EXPECT_TRUE(rec.messages.first().contains(QStringLiteral("could not be read")));
+    EXPECT_EQ(App->Riga[6], QStringLiteral("South Africa"));
+    EXPECT_EQ(App->Riga[166], QStringLiteral("New Zealand"));
+    EXPECT_EQ(App->Riga[3], QStringLiteral("1<->0<->"));
+}
+
+using Settings = ProgramTest;
+
+TEST_F(Settings, TheSettingsLineIsRestoredAtStart)
+{
+    const struct {
+        const char *line;
+        int group;
+        double seconds;
+        const char *server, *user, *password;
+    } cases[] = {
+        {"1<->0<->", 1, 0, "", "", ""},
+        {"4", 4, 0, "", "", ""},
+        {"3<->-1.5<->proxy.example:8080<->mario<->cGFzcw", 3, -5400, "proxy.example:8080", "mario", "pass"},
+        {"8<->2<-><-><->", 8, 7200, "", "", ""},
+        {"2<->abc<->", 2, 0, "", "", ""},
+        {"9<->1<->", 1, 3600, "", "", ""},
+        {"0<->", 1, 0, "", "", ""},
+        {"", 1, 0, "", "", ""},
+        {"-3<->", 1, 0, "", "", ""},
+        {"5<->1<->p<->us<-er<->", 5, 3600, "p", "us<-er", ""},
+        {"6<->0<->p<->a<->b<->c", 6, 0, "p", "a", "", },
+    };
+    for (const auto &c : cases) {
+        makeApp();
+        QStringList lines;
+        for (int i = 1; i <= 370; ++i)
+            lines << QString();
+        lines[2] = QString::fromUtf8(c.line);
+        writeDatabase(lines);
+        App->LeggiDatabase();
+        App->LeggiRigaImpostazioni();
+        EXPECT_EQ(App->GruppoAttivo, c.group) << c.line;
+        EXPECT_DOUBLE_EQ(App->TimeZoneSecondsDiff, c.seconds) << c.line;
+        EXPECT_EQ(App->ProxyServer, exe(c.server)) << c.line;
+        EXPECT_EQ(App->ProxyUserName, exe(c.user)) << c.line;
+        EXPECT_EQ(App->ProxyPassword, exe(c.password)) << c.line;
+    }
+}
+
+TEST_F(Settings, TheSettingsLineIsRebuiltFromTheCurrentSettings)
+{
+    makeApp();
+    const struct {
+        int group;
+        double seconds;
+        const char *server, *user, *password, *line;
+    } cases[] = {
+        {1, 0, "", "", "", "1<->0<-><-><->"},
+        {3, 7200, "", "", "", "3<->2<-><-><->"},
+        {2, -5400, "", "", "", "2<->-1.5<-><-><->"},
+        {5, 19800, "proxy:3128", "anna", "abc", "5<->5.5<->proxy:3128<->anna<->YWJj"},
+        {7, 0, "p<->q", "u", "ab", "7<->0<->p<->q<->u<->YWI"},
+    };
+    for (const auto &c : cases) {
+        App->GruppoAttivo = c.group;
+        App->TimeZoneSecondsDiff = c.seconds;
+        App->ProxyServer = exe(c.server);
+        App->ProxyUserName = exe(c.user);
+        App->ProxyPassword = exe(c.password);
+        App->AggiornaRigaImpostazioni();
+        EXPECT_EQ(App->Riga[3], exe(c.line));
+    }
+}
+
+TEST_F(Settings, APasswordWithAccentsSurvivesASaveAndARestart)
+{
+    makeApp();
+    App->LeggiDatabase();
+    App->GruppoAttivo = 2;
+    App->ProxyServer = QStringLiteral("proxy.local:8080");
+    App->ProxyUserName = QStringLiteral("zoë");
+    App->ProxyPassword = QStringLiteral("pässwörd£");
+    ASSERT_TRUE(App->ComandoSalva());
+    EXPECT_FALSE(fileBytes().contains("pässwörd")) << "never stored in the clear";
+
+    makeApp();
+    App->LeggiDatabase();
+    App->LeggiRigaImpostazioni();
+    EXPECT_EQ(App->GruppoAttivo, 2);
+    EXPECT_EQ(App->ProxyUserName, QStringLiteral("zoë"));
+    EXPECT_EQ(App->ProxyPassword, QStringLiteral("pässwörd£"));
+}
+
+TEST(Base64, EncodesOneByteACharacterWithoutPadding)
+{
+    const struct { QString text; const char *encoded; } cases[] = {
+        {QString(), ""},
+        {QStringLiteral("a"), "YQ"},
+        {QStringLiteral("ab"), "YWI"},
+        {QStringLiteral("abc"), "YWJj"},
+        {QStringLiteral("user:password"), "dXNlcjpwYXNzd29yZA"},
+        {QString(QChar(0xE9)), "6Q"},
+        {QString(QChar(0x20AC)), "rA"},
+        {QString(QChar(0xAC)), "rA"},
+    };
+    for (const auto &c : cases) {
+        const QString out = FunctionModule::Base64(c.text);
+        EXPECT_EQ(out, QString::fromLatin1(c.encoded)) << c.text.toStdString();
+        EXPECT_FALSE(out.contains(u'='));
+        EXPECT_EQ(out.size(), (8 * c.text.size() + 5) / 6);
+    }
+}
+
+TEST(Splash, TheSloganFollowsTheDraw)
+{
+    const struct { double r; int slogan; } cases[] = {
+        {0.0, 1}, {0.4, 1}, {0.4000001, 2}, {0.69999, 2}, {0.7, 3}, {0.99, 3},
+    };
+    const char *en[] = {"freeware, but with optional contribution ;-)", "support developers of software that you like ;-)",
+                        "your donation keep the software free ;-)"};
+    const char *it[] = {"freeware, ma con contributo opzionale ;-)",
+                        "supporta gli sviluppatori del software che ti piace ;-)",
+                        "il tuo contributo mantiene il software gratuito ;-)"};
+    for (const auto &c : cases) {
+        EXPECT_EQ(SplashSlogan(c.r, QStringLiteral("EN")), QString::fromUtf8(en[c.slogan - 1])) << c.r;
+        EXPECT_EQ(SplashSlogan(c.r, QStringLiteral("IT")), QString::fromUtf8(it[c.slogan - 1])) << c.r;
+    }
+}
+
+using StartUp = ProgramTest;
+
+TEST_F(StartUp, TheSplashShowsAndTheMainWindowComesOnceAfter1500ms)
+{
+    fw::SetRandomSource([] { return 0.5; });
+    _InitFileTypes();
+    EXPECT_EQ(FileTypes::pApplicationText.Extensions, QStringLiteral(".tdb"));
+    DestroyWindow1();
+    _Startup();
+    App->AppLanguage = QStringLiteral("EN");
+    Dialog1Class *splash = Dialog1(false);
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(splash->ctl<fw::StaticText>(QStringLiteral("StaticText2"))->Text(), QStringLiteral("v 1.1"));
+    EXPECT_EQ(splash->ctl<fw::StaticText>(QStringLiteral("StaticText3"))->Text(),
+              QStringLiteral("support developers of software that you like ;-)"));
+    EXPECT_EQ(splash->content()->size(), QSize(286, 199));
+    EXPECT_EQ(Menu().Item(QStringLiteral("MenuArchivio"))->Text(), QStringLiteral("File"));
+    EXPECT_EQ(Menu().Item(QStringLiteral("MenuEdit"))->Text(), QStringLiteral("Edit"));
+
+    auto *timer = splash->ctl<fw::Timer>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->Period(), 1500);
+    QElapsedTimer clock;
+    clock.start();
+    while (!Window1Exists() && clock.elapsed() < 5000)
+        QTest::qWait(20);
+    ASSERT_TRUE(Window1Exists());
+    EXPECT_GE(clock.elapsed(), 1300);
+    EXPECT_EQ(timer->Mode(), 0) << "fires once";
+    Window1Class *w = Window1(false);
+    EXPECT_EQ(w->Left(), 3);
+    EXPECT_EQ(w->Top(), 47);
+    EXPECT_TRUE(w->isVisible());
+    QTest::qWait(50);
+    EXPECT_EQ(Dialog1(false), nullptr) << "the main window closed the splash";
+    EXPECT_TRUE(QFileInfo::exists(dbPath()));
+    EXPECT_EQ(App->GruppoAttivo, 1);
+    EXPECT_FALSE(App->DatiModificati);
+    EXPECT_TRUE(App->DatiTabelloneModificati && App->TabelloneDaAggiornare && App->AlberoTabelloneDaAggiornare
+                && App->PrimoClickSulTabellone && App->PrimoClickSulleStatistiche && App->StatisticheDaAggiornare);
+    EXPECT_FALSE(App->DatiGruppoModificati || App->SospendiSensibilitaTabellone);
+    QTest::qWait(1700);
+    EXPECT_EQ(Window1(false), w) << "the initialisation ran once";
+}

@@ -1,0 +1,133 @@
+#include "framework/controls.h"
+#include "framework/strings.h"
+#include "framework/textfile.h"
+#include "framework/window.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(Strings, ValReadsTheLeadingNumber)
+{
+    const struct { const char *text; double value; } cases[] = {
+        {"", 0}, {"x", 0}, {"3", 3}, {"07", 7}, {"-3", -3}, {"4x", 4}, {" 5", 5}, {"-1.5<->", -1.5},
+        {"2<->0<->", 2}, {"2,5", 2}, {".5", 0.5}, {"1e3", 1000}, {"1e", 1}, {"-", 0}, {"+2", 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(fw::Val(QString::fromLatin1(c.text)), c.value) << c.text;
+    EXPECT_TRUE(std::isfinite(fw::Val(QStringLiteral("1e999"))));
+}
+
+TEST(Strings, StrWritesWholeNumbersPlainAndOthersShortest)
+{
+    const struct { double value; const char *text; } cases[] = {
+        {0, "0"}, {-0.0, "0"}, {2, "2"}, {-1, "-1"}, {-1.5, "-1.5"}, {5.5, "5.5"}, {0.1, "0.1"},
+        {1e20, "100000000000000000000"}, {7200.0 / 3600.0, "2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fw::Str(c.value), QString::fromLatin1(c.text)) << c.value;
+    for (double v : {1.0 / 3.0, -2.75, 123456.789, 1e-7})
+        EXPECT_DOUBLE_EQ(fw::Val(fw::Str(v)), v) << v;
+}
+
+TEST(Strings, NthFieldSplitsAtASeparatorOfAnyLength)
+{
+    const QString sep = QStringLiteral("<->");
+    const QString line = QStringLiteral("3<->2<->proxy<-><->pw");
+    EXPECT_EQ(fw::NthField(line, sep, 1), QStringLiteral("3"));
+    EXPECT_EQ(fw::NthField(line, sep, 3), QStringLiteral("proxy"));
+    EXPECT_EQ(fw::NthField(line, sep, 4), QString());
+    EXPECT_EQ(fw::NthField(line, sep, 5), QStringLiteral("pw"));
+    EXPECT_EQ(fw::NthField(line, sep, 6), QString());
+    EXPECT_EQ(fw::NthField(QStringLiteral("4"), sep, 2), QString());
+}
+
+TEST(Strings, Base64DecodingAcceptsMissingPaddingAndGivesLatin1)
+{
+    EXPECT_EQ(fw::DecodeBase64(QStringLiteral("YWJj")), QStringLiteral("abc"));
+    EXPECT_EQ(fw::DecodeBase64(QStringLiteral("YWI")), QStringLiteral("ab"));
+    EXPECT_EQ(fw::DecodeBase64(QStringLiteral("YQ")), QStringLiteral("a"));
+    EXPECT_EQ(fw::DecodeBase64(QString()), QString());
+    EXPECT_EQ(fw::DecodeBase64(QStringLiteral("6Q")), QString(QChar(0xE9)));
+    EXPECT_EQ(fw::DecodeBase64(QStringLiteral("not base64!")), QString());
+}
+
+TEST(TextFiles, ReadAcceptsEveryLineEnd)
+{
+    QTemporaryDir dir;
+    const struct { const char *bytes; int lines; } cases[] = {
+        {"a\nb\nc\n", 3}, {"a\r\nb\r\nc\r\n", 3}, {"a\rb\rc\r", 3}, {"a\nb\r\nc", 3}, {"", 0}, {"\n\n", 2},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("f.txt"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        const auto lines = fw::ReadTextLines(path);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(lines->size(), c.lines) << c.bytes;
+        if (c.lines == 3)
+            EXPECT_EQ(*lines, (QStringList{"a", "b", "c"}));
+    }
+    EXPECT_FALSE(fw::ReadTextLines(dir.filePath(QStringLiteral("missing"))).has_value());
+}
+
+namespace {
+class TestWindow : public fw::Window {
+public:
+    fw::TextField *field = nullptr;
+    fw::PopupMenu *popup = nullptr;
+    int fieldChanges = 0, popupChanges = 0, opens = 0;
+    std::vector<QString> order;
+
+protected:
+    void CreateControls() override
+    {
+        field = createControl<fw::TextField>("Campo", fw::kNoIndex, 12,
+                                             {{"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 22}, {"Text", QStringLiteral("x")}});
+        field->events.TextChange = [this] { ++fieldChanges; };
+        field->events.Open = [this] { order.push_back(QStringLiteral("Campo")); };
+        popup = createControl<fw::PopupMenu>("Menu", 3, 12,
+                                             {{"Left", 10}, {"Top", 40}, {"Width", 80}, {"Height", 22},
+                                              {"InitialValue", QStringLiteral("uno\rdue\rtre")}, {"ListIndex", 0}});
+        popup->events.Change = [this] { ++popupChanges; };
+        popup->events.Open = [this] { order.push_back(QStringLiteral("Menu")); };
+    }
+    void Event_Open() override { order.push_back(QStringLiteral("window")); }
+};
+} // namespace
+
+TEST(Controls, ChangeEventsFromCodeAndFromTheUser)
+{
+    TestWindow w;
+    w.build();
+    EXPECT_EQ(w.order, (std::vector<QString>{"Campo", "Menu", "window"}));
+    EXPECT_EQ(w.fieldChanges, 0) << "applying a property set raises nothing";
+    EXPECT_EQ(w.popupChanges, 0);
+    EXPECT_EQ(w.field->Text(), QStringLiteral("x"));
+    EXPECT_EQ(w.popup->Index(), 3);
+    EXPECT_EQ(w.field->Index(), fw::kNoIndex);
+    EXPECT_EQ(w.ctl<fw::PopupMenu>(QStringLiteral("Menu"), 3), w.popup);
+
+    w.field->setText(QStringLiteral("x"));
+    EXPECT_EQ(w.fieldChanges, 1) << "an unchanged text still raises once";
+    w.field->setText(QStringLiteral("y"));
+    EXPECT_EQ(w.fieldChanges, 2);
+    w.Show();
+    w.field->widget()->setFocus();
+    QTest::keyClick(w.field->widget(), Qt::Key_Z);
+    EXPECT_EQ(w.fieldChanges, 3) << "a typed key raises once";
+
+    w.popup->setListIndex(1);
+    w.popup->setListIndex(1);
+    EXPECT_EQ(w.popupChanges, 2);
+    w.popup->DeleteAllRows();
+    w.popup->AddRow(QStringLiteral("a"));
+    w.popup->AddRow(QStringLiteral("b"));
+    EXPECT_EQ(w.popupChanges, 2) << "filling raises nothing";
+    EXPECT_EQ(w.popup->Text(), QStringLiteral("a"));
+    w.Close();
+}

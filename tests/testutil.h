@@ -1,0 +1,44 @@
+// Shared set-up for the tests: a private application folder and resource folder,
+// the desktop hooks answered by the test, and the program started as a user starts it.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+struct Recorded {
+    QStringList messages;
+    QStringList urls;
+    QStringList clipboard;
+    int quits = 0;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes a fresh application object in a language and runs its Open event.
+    void makeApp(const QString &language = QStringLiteral("EN"));
+    // The deferred initialisation: reads the database, restores the settings, shows
+    // the main window (built afresh).
+    void startProgram(const QString &language = QStringLiteral("EN"));
+
+    QString dbPath() const;
+    QStringList fileLines() const;          // the database file as lines (LF split)
+    QByteArray fileBytes() const;
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    void writeDatabase(const QStringList &lines) const;
+
+    QString folder() const { return m_dir->path() + QLatin1Char('/'); }
+    QString resources() const { return m_res->path(); }
+
+    Recorded rec;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTemporaryDir> m_res;
+};
+
