@@ -19,10 +19,12 @@ namespace fw {
 namespace {
 bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
 
-// The layout assumes 72 dpi: one point is one pixel, in one fixed family.
+// The layout assumes 72 dpi: one point is one pixel, in one fixed family whose
+// widths are close to those the layout was drawn with.
 QFont fixedFont(double points, bool bold, bool italic, bool underline)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(qMax(1, qRound(points)));
     f.setBold(bold);
     f.setItalic(italic);
@@ -763,6 +765,7 @@ void TabPanel::applyProperty(const char *key, const PropValue &v)
     const QRect r = windowRect();
     const int tw = qMin(m_tabBar->sizeHint().width(), qMax(0, r.width()));
     m_tabBar->setGeometry(r.left() + (r.width() - tw) / 2, r.top(), tw, m_tabBar->sizeHint().height());
+    m_tabBar->setVisible(Visible());
     m_tabBar->raise();
 }
 
