@@ -23,6 +23,7 @@ void _InitFileTypes()
 void _NewAppInstance()
 {
     NewAppInstance();
+    NewMenuBar();
     MenuBarClass &bar = Menu();
     bar.appEnableMenuItems = [] { App->Event_EnableMenuItems(); };
 }

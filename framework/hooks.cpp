@@ -38,7 +38,6 @@ Hooks desktopHooks()
 Hooks &hooks()
 {
     static Hooks h = desktopHooks();
-    h.quit = [] { QCoreApplication::quit(); };
     return h;
 }
 

@@ -247,6 +247,23 @@ void Window1Class::CampoDiffFuso_Open(int index)
     App->SospendiSensibilitaCampoFuso = false;
 }
 
+// The difference typed in hours; the other page's field shows the same text.
+void Window1Class::CampoDiffFuso_TextChange(int index)
+{
+    if (App->SospendiSensibilitaCampoFuso)
+        return;
+    const QString text = ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), index)->Text();
+    App->TimeZoneSecondsDiff = fw::Val(text) * 3600.0;
+    App->DatiModificati = true;
+    if (auto *other = ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), index == 0 ? 1 : 0)) {
+        App->SospendiSensibilitaCampoFuso = true;
+        other->setText(text);
+        App->SospendiSensibilitaCampoFuso = false;
+    }
+}
+
+void Window1Class::tastoImpostaFuso_Open(int) {}
+
 void Window1Class::TestoDifferenzaFuso_Open(int index)
 {
     if (english())

@@ -184,8 +184,31 @@ void MenuBarClass::install(QMenuBar *bar)
     }
 }
 
+void MenuBarClass::uninstall()
+{
+    for (const auto &title : children()) {
+        title->setAction(nullptr);
+        for (const auto &item : title->children())
+            item->setAction(nullptr);
+    }
+}
+
+namespace {
+std::unique_ptr<MenuBarClass> &bar()
+{
+    static std::unique_ptr<MenuBarClass> b;
+    return b;
+}
+} // namespace
+
 MenuBarClass &Menu()
 {
-    static MenuBarClass *bar = new MenuBarClass; // lives as long as the program
-    return *bar;
+    if (!bar())
+        bar() = std::make_unique<MenuBarClass>();
+    return *bar();
+}
+
+void NewMenuBar()
+{
+    bar() = std::make_unique<MenuBarClass>();
 }

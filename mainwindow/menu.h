@@ -73,6 +73,8 @@ public:
 
     // Builds the Qt menus of a window's menu bar from the items.
     void install(QMenuBar *bar);
+    // Forgets the Qt menus of a window that goes away.
+    void uninstall();
 
 private:
     void Untitled1();
@@ -83,3 +85,6 @@ private:
 
 // The single menu bar, made on first use.
 MenuBarClass &Menu();
+// Makes the menu bar afresh, with the captions it is built with (a new application
+// object starts from it).
+void NewMenuBar();

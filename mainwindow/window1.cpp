@@ -44,6 +44,7 @@ Window1Class::~Window1Class()
 {
     Menu().unbindWindowHandlers();
     Menu().windowEnableMenuItems = nullptr;
+    Menu().uninstall();
 }
 
 // ------------------------------------------------------------------ construction
@@ -184,9 +185,12 @@ void Window1Class::installHandlers(fw::Control *c)
     } else if (n == QLatin1String("ImmaginePallone")) {
         e.Paint = [this, i](QPainter &g) { ImmaginePallone_Paint(i, g); };
     } else if (n == QLatin1String("CampoDiffFuso")) {
+        e.TextChange = [this, i] { CampoDiffFuso_TextChange(i); };
         e.Open = [this, i] { CampoDiffFuso_Open(i); };
     } else if (n == QLatin1String("TestoDifferenzaFuso")) {
         e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
+    } else if (n == QLatin1String("tastoImpostaFuso")) {
+        e.Open = [this, i] { tastoImpostaFuso_Open(i); };
     } else if (n == QLatin1String("BevelButton1")) {
         e.Open = [this] { BevelButton1_Open(); };
         e.Action = [this] { BevelButton1_Action(); };
@@ -230,8 +234,7 @@ void Window1Class::Event_Open()
         splash->Close();
     App->LeggiDatiGruppo(App->GruppoAttivo);
     App->DisegnaBandiereGruppo();
-    App->SospendiSensibilitaTabellone = true;
-    App->SospendiSensibilitaTabellone = false;
+    // The bracket's date texts as laid out: the kick-off conversion starts from them.
     for (int i = 0; i < 16; ++i)
         if (auto *t = ctl<fw::StaticText>(QStringLiteral("TestoDatatabellone"), i))
             TestoDatatabelloneMemoria[i] = t->Text();
@@ -331,16 +334,12 @@ void Window1Class::TabPanel1_Change()
     if (page == 3) {
         if (App->DatiGruppoModificati)
             App->AggiornaDatiGruppo(App->GruppoAttivo);
-        const bool modified = App->DatiModificati;
-        App->DatiModificati = modified;
     }
     if (page == 1) {
         if (App->PrimoClickSulTabellone) {
-            const bool modified = App->DatiModificati;
             App->PrimoClickSulTabellone = false;
             App->TabelloneDaAggiornare = false;
             App->AlberoTabelloneDaAggiornare = false;
-            App->DatiModificati = modified;
         }
     }
     if (page == 2) {

@@ -49,6 +49,8 @@ public:
     void Testo_Open(int index);
     void TestoDifferenzaFuso_Open(int index);
     void CampoDiffFuso_Open(int index);
+    void CampoDiffFuso_TextChange(int index);
+    void tastoImpostaFuso_Open(int index);
     void BevelButton1_Open();
     void BevelButton1_Action();
     void BevelButton2_Open();

@@ -1,0 +1,444 @@
+#include "app/app.h"
+#include "framework/hooks.h"
+#include "mainwindow/aboutwindow.h"
+#include "mainwindow/finestraregistra.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/menu.h"
+#include "mainwindow/window1.h"
+#include "tests/testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+namespace {
+struct Expected {
+    int seq, part;
+    QString kind, handlers;
+    double textSize;
+};
+
+// The main window's creation order: every control with its layout part, kind, text
+// size and the events it handles.
+std::map<std::pair<QString, int>, Expected> creationOrder()
+{
+    std::map<std::pair<QString, int>, Expected> out;
+    QFile f(QStringLiteral(QUARZOLA_FIXTURES "/creation_order.tsv"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList c = lines[i].split(u'\t');
+        out[{c[2], c[3].toInt()}] = {c[0].toInt(), c[1].toInt(), c[4], c[6], c[5].toDouble()};
+    }
+    EXPECT_EQ(out.size(), 662u);
+    return out;
+}
+
+QString kindName(fw::ControlKind k)
+{
+    switch (k) {
+    case fw::ControlKind::TabPanel: return QStringLiteral("tabpanel");
+    case fw::ControlKind::GroupBox: return QStringLiteral("groupbox");
+    case fw::ControlKind::PopupMenu: return QStringLiteral("popupmenu");
+    case fw::ControlKind::StaticText: return QStringLiteral("statictext");
+    case fw::ControlKind::BevelButton: return QStringLiteral("bevelbutton");
+    case fw::ControlKind::ProgressWheel: return QStringLiteral("progresswheel");
+    case fw::ControlKind::Separator: return QStringLiteral("separator");
+    case fw::ControlKind::Canvas: return QStringLiteral("canvas");
+    case fw::ControlKind::Rectangle: return QStringLiteral("rectangle");
+    case fw::ControlKind::Line: return QStringLiteral("line");
+    case fw::ControlKind::TextField: return QStringLiteral("textfield");
+    case fw::ControlKind::ListBox: return QStringLiteral("listbox");
+    default: return QStringLiteral("?");
+    }
+}
+
+QString handlersOf(const fw::Control *c)
+{
+    // In the order of the window's handler table for each kind of event.
+    QStringList h;
+    const fw::ControlEvents &e = c->events;
+    if (e.Open) h << QStringLiteral("Open");
+    if (e.Change) h << QStringLiteral("Change");
+    if (e.Action) h << QStringLiteral("Action");
+    if (e.GotFocus) h << QStringLiteral("GotFocus");
+    if (e.MouseDown) h << QStringLiteral("MouseDown");
+    if (e.MouseUp) h << QStringLiteral("MouseUp");
+    if (e.KeyDown) h << QStringLiteral("KeyDown");
+    if (e.Paint) h << QStringLiteral("Paint");
+    if (e.TextChange) h << QStringLiteral("TextChange");
+    h.sort();
+    return h.join(u',');
+}
+
+QString sorted(const QString &list)
+{
+    QStringList l = list.split(u',', Qt::SkipEmptyParts);
+    l.sort();
+    return l.join(u',');
+}
+
+QStringList captions(const QString &title)
+{
+    QStringList out;
+    for (const auto &item : Menu().Item(title)->children())
+        out << item->Text();
+    return out;
+}
+
+// Answers the save-changes question with a button, or by closing it, once it shows.
+void answerQuestion(const char *button)
+{
+    QTimer::singleShot(0, [button] {
+        FinestraRegistraClass *q = FinestraRegistra(false);
+        ASSERT_NE(q, nullptr);
+        if (button)
+            q->ctl<fw::PushButton>(QString::fromLatin1(button))->push();
+        else
+            q->Close();
+    });
+}
+
+void clickTab(int page)
+{
+    QTabBar *bar = Window1()->TabPanel1()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+} // namespace
+
+using MainWindow = ProgramTest;
+
+TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
+{
+    startProgram();
+    const auto expected = creationOrder();
+    Window1Class *w = Window1();
+    int lastSeq = 0;
+    for (fw::Control *c : w->controlsInCreationOrder()) {
+        const auto it = expected.find({c->Name, c->Index()});
+        ASSERT_NE(it, expected.end()) << c->Name.toStdString() << " " << c->Index();
+        EXPECT_GT(it->second.seq, lastSeq) << c->Name.toStdString() << " " << c->Index();
+        lastSeq = it->second.seq;
+        EXPECT_EQ(kindName(c->kind()), it->second.kind) << c->Name.toStdString();
+        if (it->second.textSize > 0)
+            EXPECT_EQ(c->textSize(), it->second.textSize) << c->Name.toStdString();
+        QString expectedHandlers = it->second.handlers;
+        // The time-zone window the button opens does not exist yet.
+        if (c->Name == QLatin1String("tastoImpostaFuso"))
+            expectedHandlers = QStringLiteral("Open");
+        EXPECT_EQ(handlersOf(c), sorted(expectedHandlers)) << c->Name.toStdString() << " " << c->Index();
+    }
+    for (const ControlDef &d : Window1Controls())
+        EXPECT_EQ(d.part, expected.at({QString::fromLatin1(d.name), d.index}).part) << d.name;
+    EXPECT_EQ(w->controlsInCreationOrder().front()->Name, QStringLiteral("TabPanel1"));
+    EXPECT_EQ(w->controlsInCreationOrder().back()->Name, QStringLiteral("BevelButton2"));
+    EXPECT_EQ(w->TabPanel1()->Index(), fw::kNoIndex);
+    EXPECT_EQ(w->Risultato(11)->Index(), 11);
+    EXPECT_EQ(w->TestoDatatabelloneMemoria.size(), 16u);
+}
+
+TEST_F(MainWindow, WindowSettingsAndControlRectangles)
+{
+    startProgram();
+    Window1Class *w = Window1();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quarzola - World Cup"));
+    EXPECT_EQ(w->content()->size(), QSize(593, 462));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
+    EXPECT_EQ(w->Left(), 3);
+    EXPECT_EQ(w->Top(), 47);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->menuBar()->isVisible());
+
+    const struct { const char *name; int index; QRect rect; } cases[] = {
+        {"TabPanel1", fw::kNoIndex, {-4, 1, 600, 464}},
+        {"GroupBox2", fw::kNoIndex, {109, 43, 474, 337}},
+        {"GroupBox1", fw::kNoIndex, {18, 43, 73, 337}},
+        {"TastoGruppo", 0, {30, 66, 48, 32}},
+        {"TastoGruppo", 7, {30, 339, 48, 32}},
+        {"Risultato", 0, {506, 92, 23, 22}},
+        {"Risultato", 6, {507, 245, 23, 22}},
+        {"Risultato", 11, {546, 345, 23, 22}},
+        {"Testo", 0, {123, 72, 420, 18}},
+        {"Testo", 1, {145, 95, 130, 16}},
+        {"Bandiera", 5, {333, 197, 25, 16}},
+        {"TestoPrimo", fw::kNoIndex, {110, 395, 94, 17}},
+        {"TestoTerzo", fw::kNoIndex, {335, 395, 94, 17}},
+        {"MenuClassifica", 0, {208, 394, 150, 20}},
+        {"MenuClassifica", 3, {432, 429, 150, 20}},
+        {"BevelButton1", fw::kNoIndex, {18, 383, 74, 36}},
+        {"BevelButton2", fw::kNoIndex, {18, 422, 74, 36}},
+        {"Legenda", 5, {200, 406, 70, 14}},
+        {"ColoreLegenda", 6, {178, 427, 20, 12}},
+    };
+    for (const auto &c : cases) {
+        fw::Control *ctl = w->control(QString::fromLatin1(c.name), c.index);
+        ASSERT_NE(ctl, nullptr) << c.name;
+        EXPECT_EQ(ctl->windowRect(), c.rect) << c.name << " " << c.index;
+        // On screen too, whatever the control's parent.
+        if (c.index != fw::kNoIndex || QString::fromLatin1(c.name) != QLatin1String("TabPanel1"))
+            EXPECT_EQ(ctl->widget()->mapTo(w->content(), QPoint(0, 0)), c.rect.topLeft()) << c.name << " " << c.index;
+    }
+    // Window coordinates also for a control inside another one.
+    EXPECT_EQ(w->TastoGruppo(2)->widget()->parentWidget(), w->control(QStringLiteral("GroupBox1"))->widget());
+}
+
+TEST_F(MainWindow, TabsAndMenuCaptionsInEnglish)
+{
+    startProgram();
+    fw::TabPanel *tabs = Window1()->TabPanel1();
+    ASSERT_EQ(tabs->PageCount(), 4);
+    EXPECT_EQ(tabs->Caption(0), QStringLiteral("1° Stage - Groups"));
+    EXPECT_EQ(tabs->Caption(1), QStringLiteral("2° Stage - Table"));
+    EXPECT_EQ(tabs->Caption(2), QStringLiteral("Statistics"));
+    EXPECT_EQ(tabs->Caption(3), QStringLiteral("Schedule"));
+    EXPECT_EQ(tabs->Value(), 0);
+
+    Menu().Update();
+    EXPECT_EQ(Menu().Item(QStringLiteral("MenuArchivio"))->Text(), QStringLiteral("File"));
+    EXPECT_EQ(Menu().Item(QStringLiteral("MenuEdit"))->Text(), QStringLiteral("Edit"));
+    EXPECT_EQ(captions(QStringLiteral("MenuArchivio")),
+              (QStringList{"Save Results Database", "-", "Online Update...", "Set Timezone...", "Set Proxy...", "-",
+                           "Go to Quarzola web site...", "Make a donation...", "-", "Quit"}));
+    EXPECT_EQ(captions(QStringLiteral("MenuEdit")),
+              (QStringList{"Undo", "-", "Cut", "Copy", "Copy Group A Data", "Paste", "Clear", "-", "About Quarzola ..."}));
+
+    // The Qt menus show the same, with the shortcuts.
+    const QList<QAction *> fileActions = Window1()->menuBar()->actions().at(0)->menu()->actions();
+    EXPECT_EQ(Window1()->menuBar()->actions().at(0)->text(), QStringLiteral("File"));
+    EXPECT_EQ(fileActions.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(fileActions.at(9)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    const QList<QAction *> editActions = Window1()->menuBar()->actions().at(1)->menu()->actions();
+    EXPECT_EQ(editActions.at(4)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+}
+
+TEST_F(MainWindow, TabsAndMenuCaptionsInItalian)
+{
+    startProgram(QStringLiteral("IT"));
+    fw::TabPanel *tabs = Window1()->TabPanel1();
+    EXPECT_EQ(tabs->Caption(0), QStringLiteral("1° Turno - Gruppi"));
+    EXPECT_EQ(tabs->Caption(3), QStringLiteral("Calendario"));
+    Menu().Update();
+    // The Italian program keeps the captions the menus were built with.
+    EXPECT_EQ(captions(QStringLiteral("MenuArchivio")).at(0), QStringLiteral("Registra Database Risultati"));
+    EXPECT_EQ(captions(QStringLiteral("MenuArchivio")).at(2), QStringLiteral("Aggiornamento Online ..."));
+    EXPECT_EQ(captions(QStringLiteral("MenuEdit")).at(4), QStringLiteral("Copia Dati Gruppo A"));
+    EXPECT_EQ(captions(QStringLiteral("MenuEdit")).at(8), QStringLiteral("Info su Quarzola..."));
+    EXPECT_EQ(Window1()->ctl<fw::GroupBox>(QStringLiteral("GroupBox1"))->Caption(), QStringLiteral("Gruppi:"));
+}
+
+TEST_F(MainWindow, MenuEnablingFollowsTheDataAndThePage)
+{
+    startProgram();
+    MenuBarClass &m = Menu();
+    const auto enabled = [&m](const char *name) {
+        m.Update();
+        return m.Item(QString::fromLatin1(name))->Enabled();
+    };
+    EXPECT_FALSE(enabled("SaveDatabase"));
+    for (const char *name : {"OpzioniAggiornaOnline", "SetTimezone", "SetProxy", "GotoSite", "MakeDonation", "FileQuit",
+                             "EditCopiaDati", "Appleinfosu"})
+        EXPECT_TRUE(enabled(name)) << name;
+    for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        EXPECT_FALSE(enabled(name)) << name;
+
+    // Ctrl+S does nothing before the first edit, saves right after it.
+    Window1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window1()));
+    const QByteArray before = fileBytes();
+    QTest::keyClick(Window1(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileBytes(), before);
+    QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_4);
+    EXPECT_TRUE(enabled("SaveDatabase"));
+    QTest::keyClick(Window1(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fileLines().at(7), QStringLiteral("4"));
+    EXPECT_FALSE(App->DatiModificati);
+    EXPECT_FALSE(enabled("SaveDatabase"));
+
+    // The copy command names the page in front.
+    const char *byPage[] = {"Copy Group A Data", "Copy Table Data", "Copy Statistics Data", "Copy Schedule Data"};
+    for (int page : {1, 2, 3, 0}) {
+        clickTab(page);
+        ASSERT_EQ(Window1()->TabPanel1()->Value(), page);
+        m.Update();
+        EXPECT_EQ(m.Item(QStringLiteral("EditCopiaDati"))->Text(), QString::fromLatin1(byPage[page]));
+    }
+    App->GruppoAttivo = 3;
+    m.Update();
+    EXPECT_EQ(m.Item(QStringLiteral("EditCopiaDati"))->Text(), QStringLiteral("Copy Group C Data"));
+}
+
+TEST_F(MainWindow, WebCommandsOpenTheirPages)
+{
+    startProgram();
+    EXPECT_TRUE(Menu().Choose(QStringLiteral("GotoSite")));
+    EXPECT_TRUE(Menu().Choose(QStringLiteral("MakeDonation")));
+    QTest::mouseClick(Window1()->control(QStringLiteral("BevelButton1"))->widget(), Qt::LeftButton);
+    QTest::mouseClick(Window1()->control(QStringLiteral("BevelButton2"))->widget(), Qt::LeftButton);
+    ASSERT_EQ(rec.urls.size(), 4);
+    EXPECT_EQ(rec.urls[0], App->WebSiteURL);
+    EXPECT_TRUE(rec.urls[0].endsWith(QStringLiteral("/quarzola/")));
+    EXPECT_EQ(rec.urls[1], App->DonationURL);
+    EXPECT_TRUE(rec.urls[1].contains(QStringLiteral("/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=")));
+    EXPECT_EQ(rec.urls[2], App->iPhoneVersionURL);
+    EXPECT_TRUE(rec.urls[2].endsWith(QStringLiteral("/quarzola/iphone/")));
+    EXPECT_EQ(rec.urls[3], App->DonationURL);
+    EXPECT_FALSE(App->DatiModificati);
+}
+
+TEST_F(MainWindow, TheAboutWindowOpensOnceAndClosesOnAClick)
+{
+    startProgram();
+    EXPECT_TRUE(Menu().Choose(QStringLiteral("Appleinfosu")));
+    AboutWindowClass *about = AboutWindow(false);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About ..."));
+    EXPECT_EQ(about->ctl<fw::StaticText>(QStringLiteral("StaticText2"))->Text(), QStringLiteral("v 1.1"));
+    EXPECT_EQ(about->content()->size(), QSize(286, 199));
+    Menu().Choose(QStringLiteral("Appleinfosu"));
+    EXPECT_EQ(AboutWindow(false), about) << "no second window";
+    QTest::mouseClick(about->content(), Qt::LeftButton, {}, QPoint(100, 50));
+    QApplication::processEvents();
+    EXPECT_EQ(AboutWindow(false), nullptr);
+}
+
+TEST_F(MainWindow, ClosingWithoutChangesQuitsAtOnce)
+{
+    startProgram();
+    const QByteArray before = fileBytes();
+    EXPECT_TRUE(Menu().Choose(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(Window1(false) == nullptr || Window1(false)->isClosed());
+    EXPECT_EQ(rec.quits, 1);
+    EXPECT_TRUE(App->Uscita);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(MainWindow, TheSaveQuestionAndEachOfItsAnswers)
+{
+    const struct {
+        const char *button; // null: closed without a button
+        bool quits, written;
+    } cases[] = {
+        {"BottoneNo", true, false},
+        {"BottoneSi", true, true},
+        {"BottoneAnnulla", false, false},
+        {nullptr, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button ? c.button : "closed");
+        QFile::remove(folder() + QStringLiteral("Quarzola DB (EN).tdb"));
+        rec = Recorded();
+        startProgram();
+        const QByteArray before = fileBytes();
+        Window1()->Risultato(0)->widget()->setFocus();
+        QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_3);
+        ASSERT_TRUE(App->DatiModificati);
+        answerQuestion(c.button);
+        const bool closed = Window1()->Close();
+        EXPECT_EQ(closed, c.quits);
+        EXPECT_EQ(rec.quits, c.quits ? 1 : 0);
+        EXPECT_EQ(App->Uscita, c.quits);
+        if (c.written) {
+            EXPECT_EQ(fileLines().at(7), QStringLiteral("3"));
+            EXPECT_EQ(fileLines().at(2), QStringLiteral("1<->0<-><-><->"));
+        } else {
+            EXPECT_EQ(fileBytes(), before) << "byte-identical";
+        }
+        if (!c.quits) {
+            EXPECT_TRUE(App->DatiModificati);
+            EXPECT_TRUE(Window1()->isVisible());
+        }
+    }
+}
+
+TEST_F(MainWindow, TheSaveQuestionSpeaksTheLanguage)
+{
+    startProgram();
+    App->DatiModificati = true;
+    QTimer::singleShot(0, [] {
+        FinestraRegistraClass *q = FinestraRegistra(false);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->ctl<fw::StaticText>(QStringLiteral("Messaggio"))->Text(),
+                  QStringLiteral("Do you want to save the changes into the matches database?"));
+        EXPECT_EQ(q->ctl<fw::PushButton>(QStringLiteral("BottoneNo"))->Caption(), QStringLiteral("Don't Save"));
+        EXPECT_EQ(q->ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->Caption(), QStringLiteral("Cancel"));
+        EXPECT_EQ(q->ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->Caption(), QStringLiteral("Save"));
+        EXPECT_EQ(q->content()->size(), QSize(360, 114));
+        // Return presses Save.
+        QTest::keyClick(q->ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->widget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(Window1()->Close());
+    EXPECT_EQ(App->NumeroBottone, 2);
+}
+
+TEST_F(MainWindow, AFailedSaveOnClosingKeepsTheWindowOpen)
+{
+    startProgram();
+    App->DatiModificati = true;
+    // The file's place is taken by a folder: the write cannot succeed.
+    QFile::remove(dbPath());
+    ASSERT_TRUE(QDir(folder()).mkdir(App->NomeDB));
+    answerQuestion("BottoneSi");
+    EXPECT_FALSE(Window1()->Close());
+    EXPECT_EQ(rec.quits, 0);
+    EXPECT_TRUE(App->DatiModificati);
+    EXPECT_FALSE(App->Uscita);
+    EXPECT_EQ(rec.messages.size(), 1);
+}
+
+TEST_F(MainWindow, TheTabControllerClearsTheFlagsOfThePageShown)
+{
+    startProgram();
+    // First bracket visit: first-visit flags cleared, the modified flag kept.
+    App->DatiModificati = false;
+    clickTab(1);
+    EXPECT_FALSE(App->PrimoClickSulTabellone || App->TabelloneDaAggiornare || App->AlberoTabelloneDaAggiornare);
+    EXPECT_FALSE(App->DatiModificati);
+    EXPECT_TRUE(App->PrimoClickSulleStatistiche);
+
+    // First statistics visit.
+    App->TabelloneDaAggiornare = true;
+    clickTab(2);
+    EXPECT_FALSE(App->PrimoClickSulleStatistiche || App->TabelloneDaAggiornare || App->AlberoTabelloneDaAggiornare
+                 || App->StatisticheDaAggiornare);
+
+    // Later statistics visits: the first reason that holds is consumed.
+    const struct {
+        bool stats, group, table, bracket;
+        bool groupAfter, tableAfter, bracketAfter;
+    } cases[] = {
+        {true, true, true, true, false, true, true},
+        {true, false, true, true, false, false, true},
+        {true, false, false, true, false, false, false},
+        {true, false, false, false, false, false, false},
+        {false, true, true, true, true, true, true},
+    };
+    for (const auto &c : cases) {
+        clickTab(0);
+        App->StatisticheDaAggiornare = c.stats;
+        App->DatiGruppoModificati = c.group;
+        App->TabelloneDaAggiornare = c.table;
+        App->DatiTabelloneModificati = c.bracket;
+        clickTab(2);
+        EXPECT_FALSE(App->StatisticheDaAggiornare);
+        EXPECT_EQ(App->DatiGruppoModificati, c.groupAfter);
+        EXPECT_EQ(App->TabelloneDaAggiornare, c.tableAfter);
+        EXPECT_EQ(App->DatiTabelloneModificati, c.bracketAfter);
+    }
+
+    // A calendar visit stores the typed scores and keeps every flag.
+    clickTab(0);
+    QTest::keyClick(Window1()->Risultato(1)->widget(), Qt::Key_2);
+    App->DatiModificati = false;
+    clickTab(3);
+    EXPECT_EQ(App->Riga[9], QStringLiteral("2"));
+    EXPECT_TRUE(App->DatiGruppoModificati);
+    EXPECT_FALSE(App->DatiModificati);
+}
