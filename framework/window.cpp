@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QEventLoop>
@@ -212,6 +213,12 @@ void Window::Show()
     if (!m_placed && m_placement != 0) {
         adjustSize();
         placeCentred();
+        m_placed = true;
+    } else if (!m_placed && m_frame != 0) {
+        // A small window at its default place: over the window the user works in.
+        adjustSize();
+        if (QWidget *front = QApplication::activeWindow(); front && front != this)
+            move(front->geometry().center() - QPoint(width() / 2, height() / 2));
         m_placed = true;
     }
     m_closed = false;

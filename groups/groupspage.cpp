@@ -6,7 +6,9 @@
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -138,7 +140,15 @@ void Window1Class::GroupBox2_Open()
 
 void Window1Class::Risultato_GotFocus(int index)
 {
-    Risultato(index)->lineEdit()->selectAll();
+    // Typing right after the field takes the focus replaces the goals; a click that
+    // gave the focus places the caret after this, so select once it is done.
+    QLineEdit *edit = Risultato(index)->lineEdit();
+    edit->selectAll();
+    if (QApplication::mouseButtons() != Qt::NoButton)
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus())
+                edit->selectAll();
+        });
 }
 
 bool Window1Class::Risultato_MouseDown(int, int, int)
