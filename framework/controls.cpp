@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QValidator>
 #include <QToolButton>
 #include <cstring>
 
@@ -67,9 +68,35 @@ QString keyText(QKeyEvent *e)
     case Qt::Key_Right: return QString(QChar(29));
     case Qt::Key_Up: return QString(QChar(30));
     case Qt::Key_Down: return QString(QChar(31));
-    default: return e->text();
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock: return QString(); // a modifier alone is no key
+    default:
+        // Function and other keys without a text come as the function-key code.
+        return e->text().isEmpty() ? QString(QChar(16)) : e->text();
     }
 }
+
+// The typing limit of a text field: what the user types may not make the text longer;
+// text the program sets is never cut.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
+    State validate(QString &input, int &) const override
+    {
+        return input.size() <= m_limit ? Acceptable : Invalid;
+    }
+
+private:
+    int m_limit;
+};
 } // namespace
 
 // ---------------------------------------------------------------- Control
@@ -363,7 +390,7 @@ void TextField::applyProperty(const char *key, const PropValue &v)
         m_edit->setText(asString(v)); // applying raises nothing
     } else if (is(key, "LimitText")) {
         const int n = asInt(v);
-        m_edit->setMaxLength(n > 0 ? n : 32767);
+        m_edit->setValidator(n > 0 ? new LengthLimit(n, m_edit) : nullptr);
     } else if (is(key, "Alignment")) {
         m_edit->setAlignment(fieldAlign(asInt(v)) | Qt::AlignVCenter);
     } else if (is(key, "TextColor")) {

@@ -110,12 +110,15 @@ TEST_F(GroupsPage, OnlyTabLeavesTheDataUnmodified)
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_FALSE(App->DatiModificati || App->DatiGruppoModificati);
 
-    const Qt::Key keys[] = {Qt::Key_5, Qt::Key_A, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Minus};
+    const Qt::Key keys[] = {Qt::Key_5, Qt::Key_A, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Minus, Qt::Key_Home, Qt::Key_F5};
     for (Qt::Key key : keys) {
         App->DatiModificati = App->DatiGruppoModificati = App->StatisticheDaAggiornare = false;
         QTest::keyClick(field, key);
         EXPECT_TRUE(App->DatiModificati && App->DatiGruppoModificati && App->StatisticheDaAggiornare) << key;
     }
+    App->DatiModificati = false;
+    QTest::keyClick(field, Qt::Key_Shift);
+    EXPECT_FALSE(App->DatiModificati) << "a modifier alone is no key";
     // A full field refuses a third character but the key still counts.
     static_cast<QLineEdit *>(field)->setText(QStringLiteral("12"));
     static_cast<QLineEdit *>(field)->end(false);
@@ -123,6 +126,24 @@ TEST_F(GroupsPage, OnlyTabLeavesTheDataUnmodified)
     QTest::keyClick(field, Qt::Key_3);
     EXPECT_EQ(W()->Risultato(0)->Text(), QStringLiteral("12"));
     EXPECT_TRUE(App->DatiModificati);
+}
+
+TEST_F(GroupsPage, LongStoredScoresAreShownWholeAndStoredNormalised)
+{
+    makeApp();
+    App->LeggiDatabase();
+    App->Riga[8] = QStringLiteral("007");
+    App->Riga[9] = QStringLiteral("123");
+    ASSERT_TRUE(App->ScriviDatabase());
+    startProgram();
+    EXPECT_EQ(W()->Risultato(0)->Text(), QStringLiteral("007"));
+    EXPECT_EQ(W()->Risultato(1)->Text(), QStringLiteral("123"));
+    App->AggiornaDatiGruppo(1);
+    EXPECT_EQ(App->Riga[8], QStringLiteral("7"));
+    EXPECT_EQ(App->Riga[9], QStringLiteral("123"));
+    // The user still cannot type a third character.
+    typeInto(2, QStringLiteral("456"));
+    EXPECT_EQ(W()->Risultato(2)->Text(), QStringLiteral("45"));
 }
 
 TEST_F(GroupsPage, APastedScoreIsAnEditToo)
