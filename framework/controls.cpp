@@ -787,7 +787,19 @@ void TabPanel::applyProperty(const char *key, const PropValue &v)
     } else {
         Control::applyProperty(key, v);
     }
-    // The tabs sit centred on the panel's top edge, above the pages.
+    placeTabs();
+}
+
+void TabPanel::fontChanged()
+{
+    // The captions are drawn by the tab bar.
+    m_tabBar->setFont(m_widget->font());
+    placeTabs();
+}
+
+// The tabs sit centred on the panel's top edge, above the pages.
+void TabPanel::placeTabs()
+{
     m_tabBar->adjustSize();
     const QRect r = windowRect();
     const int tw = qMin(m_tabBar->sizeHint().width(), qMax(0, r.width()));
@@ -820,7 +832,7 @@ QString TabPanel::Caption(int page) const { return m_tabBar->tabText(page); }
 void TabPanel::setCaption(int page, const QString &caption)
 {
     m_tabBar->setTabText(page, caption);
-    applyProperty("", PropValue()); // re-centre the tabs
+    placeTabs();
 }
 
 QWidget *TabPanel::page(int index) const

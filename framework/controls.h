@@ -336,7 +336,11 @@ public:
     QWidget *page(int index) const;
     QTabBar *tabBar() const { return m_tabBar; }
 
+protected:
+    void fontChanged() override;
+
 private:
+    void placeTabs();
     void setPageCount(int n);
     void showPage(int page);
     QWidget *m_widget;

@@ -33,14 +33,18 @@ FinestraRegistraClass *FinestraRegistra(bool create)
     return instance();
 }
 
-FinestraRegistraClass::FinestraRegistraClass() = default;
+FinestraRegistraClass::FinestraRegistraClass()
+{
+    // Shown modally: it is visible as soon as it is built.
+    setWindowModality(Qt::ApplicationModal);
+}
 
 void FinestraRegistraClass::Layout()
 {
     applyWindowProperties({{"Placement", 0}, {"Width", 360}, {"Height", 114}, {"MinWidth", 360}, {"MinHeight", 114},
                            {"MaxWidth", 360}, {"MaxHeight", 114}, {"Frame", 1}, {"Composite", false},
                            {"HasBackColor", false}, {"BackColor", QColor(0xff, 0xff, 0xff)}, {"Title", QString()},
-                           {"Visible", false}, {"FullScreen", false}, {"MenuBarVisible", true},
+                           {"Visible", true}, {"FullScreen", false}, {"MenuBarVisible", true},
                            {"CloseButton", false}, {"Resizeable", false}, {"LiveResize", false},
                            {"MaximizeButton", false}, {"MinimizeButton", false}, {"MacProcID", 0}});
 }

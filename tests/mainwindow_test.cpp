@@ -199,6 +199,8 @@ TEST_F(MainWindow, TabsAndMenuCaptionsInEnglish)
     EXPECT_EQ(tabs->Caption(2), QStringLiteral("Statistics"));
     EXPECT_EQ(tabs->Caption(3), QStringLiteral("Schedule"));
     EXPECT_EQ(tabs->Value(), 0);
+    EXPECT_TRUE(tabs->tabBar()->font().bold());
+    EXPECT_EQ(tabs->tabBar()->font().pixelSize(), 12);
 
     Menu().Update();
     EXPECT_EQ(Menu().Item(QStringLiteral("MenuArchivio"))->Text(), QStringLiteral("File"));
