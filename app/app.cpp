@@ -8,7 +8,6 @@
 
 #include <QFileDevice>
 #include <QFileInfo>
-#include <cmath>
 
 AppClass *App = nullptr;
 

@@ -271,11 +271,4 @@ void Window::mousePressEvent(QMouseEvent *event)
         QMainWindow::mousePressEvent(event);
 }
 
-void Window::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-    QMainWindow::changeEvent(event);
-}
-
 } // namespace fw

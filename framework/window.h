@@ -92,9 +92,6 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    // Called whenever the window becomes active; windows refresh their menus here.
-    virtual void activated() {}
 
 private:
     void addControl(Control *c, const QString &name);
