@@ -14,17 +14,18 @@ QPointer<Dialog1Class> &instance()
 }
 
 const QColor kWhite(0xff, 0xff, 0xff);
-
-fw::PropertySet labelSet(const char *name, int l, int t, int w, int h, const QString &text, int align, bool bold)
-{
-    return {{"Name", QString::fromLatin1(name)}, {"Index", fw::kNoIndex}, {"Left", l}, {"Top", t}, {"Width", w},
-            {"Height", h}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false}, {"LockBottom", false},
-            {"TabPanelIndex", 0}, {"TabIndex", 0}, {"Text", text}, {"TextAlign", align}, {"TextColor", kWhite},
-            {"Multiline", true}, {"Enabled", true}, {"Visible", true}, {"HelpTag", QString()},
-            {"AutoDeactivate", true}, {"TextFont", QStringLiteral("System")}, {"Bold", bold}, {"Italic", false},
-            {"Underline", false}, {"DataSource", QString()}, {"DataField", QString()}, {"InitialParent", QString()}};
-}
 } // namespace
+
+fw::PropertySet SplashLabelSet(const char *name, QRect r, const QString &text, int align, bool bold, QColor colour)
+{
+    return {{"Name", QString::fromLatin1(name)}, {"Index", fw::kNoIndex}, {"Left", r.left()}, {"Top", r.top()},
+            {"Width", r.width()}, {"Height", r.height()}, {"LockLeft", true}, {"LockTop", true},
+            {"LockRight", false}, {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabIndex", 0}, {"Text", text},
+            {"TextAlign", align}, {"TextColor", colour}, {"Multiline", true}, {"Enabled", true}, {"Visible", true},
+            {"HelpTag", QString()}, {"AutoDeactivate", true}, {"TextFont", QStringLiteral("System")}, {"Bold", bold},
+            {"Italic", false}, {"Underline", false}, {"DataSource", QString()}, {"DataField", QString()},
+            {"InitialParent", QString()}};
+}
 
 QString SplashCredit()
 {
@@ -86,19 +87,20 @@ void Dialog1Class::CreateControls()
 void Dialog1Class::_CreateControls0()
 {
     auto *credit = createControl<fw::StaticText>("StaticText1", fw::kNoIndex, 9,
-                                                 labelSet("StaticText1", 6, 184, 240, 18, SplashCredit(), 0, false));
+                                                 SplashLabelSet("StaticText1", {6, 184, 240, 18}, SplashCredit(), 0, false, kWhite));
     credit->events.Open = [this] { StaticText1_Open(); };
 
     auto *timer = createControl<fw::Timer>("Timer1", fw::kNoIndex, 0, {{"Period", 1500}, {"Mode", 1}});
     timer->events.Action = [this] { Timer1_Action(); };
 
     auto *version = createControl<fw::StaticText>("StaticText2", fw::kNoIndex, 10,
-                                                  labelSet("StaticText2", 238, 183, 38, 15, QStringLiteral("v x.x"), 2, true));
+                                                  SplashLabelSet("StaticText2", {238, 183, 38, 15}, QStringLiteral("v x.x"), 2, true, kWhite));
     version->events.Open = [this] { StaticText2_Open(); };
 
     auto *slogan = createControl<fw::StaticText>(
         "StaticText3", fw::kNoIndex, 10,
-        labelSet("StaticText3", 3, 165, 280, 15, QStringLiteral("freeware, ma con contributo opzionale ;-)"), 1, false));
+        SplashLabelSet("StaticText3", {3, 165, 280, 15}, QStringLiteral("freeware, ma con contributo opzionale ;-)"), 1,
+                       false, kWhite));
     slogan->events.Open = [this] { StaticText3_Open(); };
 }
 

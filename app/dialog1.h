@@ -25,6 +25,9 @@ private:
 // The slogan for a random draw r (0 <= r < 1) in a language.
 QString SplashSlogan(double r, const QString &language);
 
+// The property set of a label of the splash and About windows.
+fw::PropertySet SplashLabelSet(const char *name, QRect rect, const QString &text, int align, bool bold, QColor colour);
+
 // The credit line of the splash and About windows.
 QString SplashCredit();
 

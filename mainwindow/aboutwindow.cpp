@@ -14,16 +14,6 @@ QPointer<AboutWindowClass> &instance()
 }
 
 const QColor kOffWhite(0xfc, 0xff, 0xed);
-
-fw::PropertySet labelSet(const char *name, int l, int t, int w, int h, const QString &text, int align, bool bold)
-{
-    return {{"Name", QString::fromLatin1(name)}, {"Index", fw::kNoIndex}, {"Left", l}, {"Top", t}, {"Width", w},
-            {"Height", h}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false}, {"LockBottom", false},
-            {"TabPanelIndex", 0}, {"TabIndex", 0}, {"Text", text}, {"TextAlign", align}, {"TextColor", kOffWhite},
-            {"Multiline", true}, {"Enabled", true}, {"Visible", true}, {"HelpTag", QString()},
-            {"AutoDeactivate", true}, {"TextFont", QStringLiteral("System")}, {"Bold", bold}, {"Italic", false},
-            {"Underline", false}, {"DataSource", QString()}, {"DataField", QString()}, {"InitialParent", QString()}};
-}
 } // namespace
 
 AboutWindowClass *AboutWindow(bool create)
@@ -58,14 +48,15 @@ void AboutWindowClass::CreateControls()
 void AboutWindowClass::_CreateControls0()
 {
     auto *credit = createControl<fw::StaticText>("StaticText1", fw::kNoIndex, 9,
-                                                 labelSet("StaticText1", 7, 184, 240, 18, SplashCredit(), 0, false));
+                                                 SplashLabelSet("StaticText1", {7, 184, 240, 18}, SplashCredit(), 0, false, kOffWhite));
     credit->events.Open = [this] { StaticText1_Open(); };
     auto *version = createControl<fw::StaticText>("StaticText2", fw::kNoIndex, 10,
-                                                  labelSet("StaticText2", 243, 183, 38, 15, QStringLiteral("v x.x"), 2, true));
+                                                  SplashLabelSet("StaticText2", {243, 183, 38, 15}, QStringLiteral("v x.x"), 2, true, kOffWhite));
     version->events.Open = [this] { StaticText2_Open(); };
     auto *slogan = createControl<fw::StaticText>(
         "StaticText3", fw::kNoIndex, 10,
-        labelSet("StaticText3", 3, 165, 279, 15, QStringLiteral("freeware, ma con contributo opzionale ;-)"), 1, false));
+        SplashLabelSet("StaticText3", {3, 165, 279, 15}, QStringLiteral("freeware, ma con contributo opzionale ;-)"), 1,
+                       false, kOffWhite));
     slogan->events.Open = [this] { StaticText3_Open(); };
 }
 
