@@ -135,13 +135,12 @@ QWidget *Window::containerFor(const Control *parent, int tabPanelIndex) const
 void Window::applyWindowProperties(const PropertySet &set)
 {
     int width = m_content->width(), height = m_content->height();
-    bool resizeable = true, closeButton = true, minimize = true, maximize = true, visible = false;
+    bool closeButton = true, minimize = true, maximize = true, visible = false;
     for (const Prop &p : set) {
         const char *k = p.key;
         if (!std::strcmp(k, "Width")) width = asInt(p.value);
         else if (!std::strcmp(k, "Height")) height = asInt(p.value);
         else if (!std::strcmp(k, "Title")) setWindowTitle(asString(p.value));
-        else if (!std::strcmp(k, "Resizeable")) resizeable = asBool(p.value);
         else if (!std::strcmp(k, "CloseButton")) closeButton = asBool(p.value);
         else if (!std::strcmp(k, "MinimizeButton")) minimize = asBool(p.value);
         else if (!std::strcmp(k, "MaximizeButton")) maximize = asBool(p.value);
@@ -155,8 +154,8 @@ void Window::applyWindowProperties(const PropertySet &set)
             m_content->setPalette(pal);
         }
     }
+    // Every window of the program has a fixed content size.
     m_content->setFixedSize(width, height);
-    (void)resizeable; // the content size is fixed in every window of the program
 
     // Frames: 0 document window, 1 movable dialog, 2 dialog without title bar,
     // 3 floating, 8 movable modal dialog.

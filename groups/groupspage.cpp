@@ -27,6 +27,14 @@ QString storedScore(const QString &typed)
 
 bool english() { return App->AppLanguage == QLatin1String("EN"); }
 
+// A score edited by the user: unsaved data, a group to store, statistics to redo.
+void markScoreEdited()
+{
+    App->DatiModificati = true;
+    App->DatiGruppoModificati = true;
+    App->StatisticheDaAggiornare = true;
+}
+
 void drawPicture(QPainter &g, const fw::Picture &p)
 {
     if (p)
@@ -162,20 +170,13 @@ void Window1Class::Risultato_Open(int index)
 {
     // A score changed without a key (pasted from the context menu, dropped) is an
     // edit too, so that quitting asks to save it.
-    Risultato(index)->events.UserEdit = [] {
-        App->DatiModificati = true;
-        App->DatiGruppoModificati = true;
-        App->StatisticheDaAggiornare = true;
-    };
+    Risultato(index)->events.UserEdit = markScoreEdited;
 }
 
 bool Window1Class::Risultato_KeyDown(int, const QString &key)
 {
-    if (key.isEmpty() || key.at(0).unicode() != 9) {
-        App->DatiModificati = true;
-        App->DatiGruppoModificati = true;
-        App->StatisticheDaAggiornare = true;
-    }
+    if (key.isEmpty() || key.at(0).unicode() != 9)
+        markScoreEdited();
     return false;
 }
 

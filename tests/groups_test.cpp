@@ -37,6 +37,17 @@ void choosePlacing(int menu, int row)
         QTest::keyClick(m->widget(), Qt::Key_Up);
 }
 
+// Starts the program on the default database with some lines changed.
+void startWith(ProgramTest &t, std::initializer_list<std::pair<int, const char *>> lines)
+{
+    t.makeApp();
+    App->LeggiDatabase();
+    for (const auto &[line, text] : lines)
+        App->Riga[line] = QString::fromLatin1(text);
+    ASSERT_TRUE(App->ScriviDatabase());
+    t.startProgram();
+}
+
 QStringList rows(int menu)
 {
     QStringList out;
@@ -130,12 +141,7 @@ TEST_F(GroupsPage, OnlyTabLeavesTheDataUnmodified)
 
 TEST_F(GroupsPage, LongStoredScoresAreShownWholeAndStoredNormalised)
 {
-    makeApp();
-    App->LeggiDatabase();
-    App->Riga[8] = QStringLiteral("007");
-    App->Riga[9] = QStringLiteral("123");
-    ASSERT_TRUE(App->ScriviDatabase());
-    startProgram();
+    startWith(*this, {{8, "007"}, {9, "123"}});
     EXPECT_EQ(W()->Risultato(0)->Text(), QStringLiteral("007"));
     EXPECT_EQ(W()->Risultato(1)->Text(), QStringLiteral("123"));
     App->AggiornaDatiGruppo(1);
@@ -199,14 +205,8 @@ TEST_F(GroupsPage, AChosenPlacingIsStoredAtOnce)
 
 TEST_F(GroupsPage, StoredPlacingsAreSelectedAndUnknownOnesShowUndecided)
 {
-    makeApp();
-    App->LeggiDatabase();
-    App->Riga[254] = QStringLiteral("Mexico");
-    App->Riga[255] = QStringLiteral("France");
-    App->Riga[256] = QStringLiteral("Brazil"); // not a team of group A
-    App->Riga[257] = QString();
-    ASSERT_TRUE(App->ScriviDatabase());
-    startProgram();
+    // Brazil is not a team of group A.
+    startWith(*this, {{254, "Mexico"}, {255, "France"}, {256, "Brazil"}, {257, ""}});
     EXPECT_EQ(W()->MenuClassifica(0)->ListIndex(), 2);
     EXPECT_EQ(W()->MenuClassifica(1)->ListIndex(), 4);
     EXPECT_EQ(W()->MenuClassifica(2)->ListIndex(), 0);

@@ -23,7 +23,7 @@ struct Recorded {
 };
 
 class ProgramTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
