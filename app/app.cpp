@@ -190,6 +190,7 @@ bool AppClass::ComandoSalva()
 {
     AggiornaRigaImpostazioni();
     AggiornaDatiGruppo(GruppoAttivo);
+    AggiornaRisultatiTabellone();
     if (!ScriviDatabase())
         return false; // the edits stay marked unsaved
     DatiModificati = false;

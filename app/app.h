@@ -67,6 +67,13 @@ public:
     void DisegnaBandiereGruppo();
     fw::Picture AssegnaBandiera(const QString &name) const;
 
+    // Bracket binding: the knockout scores, database lines 294..329.
+    void LeggiRisultatiTabellone();
+    void AggiornaRisultatiTabellone();
+
+    // Statistics page.
+    void DisegnaTabellaSquadreStat();
+
     // The database file.
     void LeggiDatabase();
     // Writes the 370 lines; false (and the user told) when the file could not be written.

@@ -16,4 +16,11 @@ struct ControlDef {
     fw::PropertySet props;
 };
 
+// The whole window, in creation order: the rows of every page merged by their place.
 const std::vector<ControlDef> &Window1Controls();
+
+// The rows each page contributes; each list is in creation order.
+const std::vector<ControlDef> &ShellAndGroupsControls();
+const std::vector<ControlDef> &BracketControls();
+const std::vector<ControlDef> &StatisticsControls();
+const std::vector<ControlDef> &CalendarControls();

@@ -3,7 +3,7 @@
 #include "mainwindow/layout.h"
 #include "pictures/pictures.h"
 
-const std::vector<ControlDef> &Window1Controls()
+const std::vector<ControlDef> &ShellAndGroupsControls()
 {
     static const std::vector<ControlDef> controls = {
         {1, 0, "TabPanel1", fw::kNoIndex, fw::ControlKind::TabPanel, 12, nullptr,

@@ -144,6 +144,8 @@ void Window1Class::createPart(int part)
 // One handler per event the control handles; every element of an array gets the same.
 void Window1Class::installHandlers(fw::Control *c)
 {
+    if (installBracketHandlers(c) || installStatisticsHandlers(c) || installCalendarHandlers(c))
+        return;
     const QString n = c->Name;
     const int i = c->Index();
     fw::ControlEvents &e = c->events;
@@ -206,6 +208,7 @@ void Window1Class::AddMenuHandlers()
 {
     Menu().bindWindow(QStringLiteral("Appleinfosu"), [this] { return _Appleinfosu_Action(); });
     Menu().bindWindow(QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
+    Menu().bindWindow(QStringLiteral("EditCopiaDati"), [this] { return _EditCopiaDati_Action(); });
 }
 
 // ------------------------------------------------------------------ controls
@@ -234,10 +237,17 @@ void Window1Class::Event_Open()
         splash->Close();
     App->LeggiDatiGruppo(App->GruppoAttivo);
     App->DisegnaBandiereGruppo();
+    // Loading the stored scores must neither carry winners forward nor mark edits.
+    App->SospendiSensibilitaTabellone = true;
+    App->LeggiRisultatiTabellone();
+    App->SospendiSensibilitaTabellone = false;
     // The bracket's date texts as laid out: the kick-off conversion starts from them.
     for (int i = 0; i < 16; ++i)
         if (auto *t = ctl<fw::StaticText>(QStringLiteral("TestoDatatabellone"), i))
             TestoDatatabelloneMemoria[i] = t->Text();
+    ConvertiOrarioIncontri();
+    if (auto *filter = ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+        filter->setListIndex(0);
 }
 
 bool Window1Class::Event_CancelClose(bool)
@@ -330,32 +340,77 @@ void Window1Class::TabPanel1_Open()
 // the statistics only when something changed since they were last shown.
 void Window1Class::TabPanel1_Change()
 {
-    const int page = TabPanel1()->Value();
-    if (page == 3) {
+    if (TabPanel1()->Value() != 2)
+        ConvertiOrarioIncontri();
+
+    if (TabPanel1()->Value() == 3) {
         if (App->DatiGruppoModificati)
             App->AggiornaDatiGruppo(App->GruppoAttivo);
+        if (App->DatiTabelloneModificati)
+            App->AggiornaRisultatiTabellone();
+        // Reseeding for the calendar is no edit of the user's.
+        const bool modified = App->DatiModificati;
+        AggiornaTabellone();
+        App->DatiModificati = modified;
+        if (auto *filter = ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
+            filter->setListIndex(filter->ListIndex());
     }
-    if (page == 1) {
+
+    if (TabPanel1()->Value() == 1) {
         if (App->PrimoClickSulTabellone) {
+            const bool modified = App->DatiModificati;
+            AggiornaTabellone();
             App->PrimoClickSulTabellone = false;
             App->TabelloneDaAggiornare = false;
             App->AlberoTabelloneDaAggiornare = false;
+            App->DatiModificati = modified;
+        } else if (App->TabelloneDaAggiornare) {
+            AggiornaTabellone();
         }
     }
-    if (page == 2) {
+
+    if (TabPanel1()->Value() == 2) {
+        auto *menu = ctl<fw::PopupMenu>(QStringLiteral("MenuTipoStat"));
         if (App->PrimoClickSulleStatistiche) {
             App->PrimoClickSulleStatistiche = false;
+            App->DisegnaTabellaSquadreStat();
+            AggiornaTabellone();
             App->TabelloneDaAggiornare = false;
             App->AlberoTabelloneDaAggiornare = false;
             App->StatisticheDaAggiornare = false;
-        } else if (App->StatisticheDaAggiornare) {
-            if (App->DatiGruppoModificati)
-                App->DatiGruppoModificati = false;
-            else if (App->TabelloneDaAggiornare)
-                App->TabelloneDaAggiornare = false;
-            else if (App->DatiTabelloneModificati)
-                App->DatiTabelloneModificati = false;
-            App->StatisticheDaAggiornare = false;
+            if (menu) {
+                menu->setEnabled(true);
+                // All matches stay chosen; otherwise the knockout set once every
+                // round-of-16 slot holds its team.
+                int set = menu->ListIndex();
+                if (set != 2) {
+                    set = 1;
+                    for (int i = 0; i < 16; ++i) {
+                        auto *slot = ctl<fw::StaticText>(QStringLiteral("OttaviSquadra"), i);
+                        if (slot && slot->Text() == App->DaStabilireTxt) {
+                            set = 0;
+                            break;
+                        }
+                    }
+                }
+                menu->setListIndex(set);
+            }
+        } else {
+            App->DisegnaTabellaSquadreStat();
+            if (App->StatisticheDaAggiornare) {
+                if (App->DatiGruppoModificati) {
+                    AggiornaStatistiche();
+                    App->DatiGruppoModificati = false;
+                } else if (App->TabelloneDaAggiornare) {
+                    AggiornaTabellone();
+                    App->TabelloneDaAggiornare = false;
+                    AggiornaStatistiche();
+                } else if (App->DatiTabelloneModificati) {
+                    AggiornaStatistiche();
+                    App->DatiTabelloneModificati = false;
+                }
+                App->StatisticheDaAggiornare = false;
+            }
         }
     }
 }

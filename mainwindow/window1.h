@@ -61,6 +61,19 @@ public:
     void GroupBox3_Open();
     void Legenda_Open(int index);
 
+    // Bracket page.
+    void AggiornaTabellone();
+
+    // Statistics page.
+    void AggiornaStatistiche();
+
+    // Clipboard copy of the page in front.
+    bool _EditCopiaDati_Action();
+    void CopiaDatiNegliAppunti();
+
+    // Calendar page and kick-off times.
+    void ConvertiOrarioIncontri();
+
     // Typed shortcuts to the controls other code reads.
     fw::TabPanel *TabPanel1() const;
     fw::TextField *Risultato(int i) const;
@@ -83,6 +96,10 @@ protected:
 private:
     void createPart(int part);
     void installHandlers(fw::Control *c);
+    // Each page installs the handlers of its own controls; false when c is not one.
+    bool installBracketHandlers(fw::Control *c);
+    bool installStatisticsHandlers(fw::Control *c);
+    bool installCalendarHandlers(fw::Control *c);
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();

@@ -1,0 +1,11 @@
+// Edit > Copy ... Data: the data of the page in front, as text on the clipboard.
+#include "app/app.h"
+#include "mainwindow/window1.h"
+
+bool Window1Class::_EditCopiaDati_Action()
+{
+    CopiaDatiNegliAppunti();
+    return false;
+}
+
+void Window1Class::CopiaDatiNegliAppunti() {}
