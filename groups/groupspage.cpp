@@ -1,6 +1,7 @@
 // The groups page: the group buttons, the active group's six matches with their
 // score fields and flags, and the four placing menus, bound to the database lines.
 #include "app/app.h"
+#include "app/score.h"
 #include "framework/hooks.h"
 #include "framework/strings.h"
 #include "mainwindow/window1.h"
@@ -15,15 +16,6 @@ namespace {
 // Line numbers of the database, group g = 1..8, match m = 0..5, place p = 0..3.
 int groupLabelLine(int g) { return 31 * g - 27; }
 int placingLine(int g, int p) { return 5 * g + 249 + p; }
-
-// A typed score as it is stored: empty stays empty, anything else becomes the
-// whole-number text of the absolute value of its leading number ("07" -> "7").
-QString storedScore(const QString &typed)
-{
-    if (typed.isEmpty())
-        return QString();
-    return fw::Str(std::fabs(fw::Val(typed)));
-}
 
 bool english() { return App->AppLanguage == QLatin1String("EN"); }
 
@@ -90,8 +82,8 @@ void AppClass::AggiornaDatiGruppo(int g)
     Window1Class *w = Window1();
     int k = groupLabelLine(g);
     for (int m = 0; m < 6; ++m) {
-        Riga[k + 4] = storedScore(w->Risultato(2 * m)->Text());
-        Riga[k + 5] = storedScore(w->Risultato(2 * m + 1)->Text());
+        Riga[k + 4] = StoredScore(w->Risultato(2 * m)->Text());
+        Riga[k + 5] = StoredScore(w->Risultato(2 * m + 1)->Text());
         k += 5;
     }
     for (int p = 0; p < 4; ++p)
