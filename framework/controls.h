@@ -94,6 +94,10 @@ public:
 
     void Refresh();
 
+    // While a control is being set up, font changes are gathered and set once at the end.
+    void beginSetup() { m_settingUp = true; }
+    void endSetup();
+
     ControlEvents events;
 
 protected:
@@ -111,6 +115,9 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
+    bool m_settingUp = false;
+    bool m_fontPending = false;
+    bool m_placePending = false;
     double m_textSize = 12;
     int m_tabPanelIndex = 0;
     int m_tabIndex = 0;
