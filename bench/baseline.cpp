@@ -157,7 +157,19 @@ void PlainWindow::build(const QString &databasePath)
 
 void PlainWindow::showGroup(int g)
 {
-    // The same lines the program reads for a group: six matches of five lines.
+    // What the program does on a switch: store the shown group's scores and placings
+    // into the lines, then show the chosen group's six matches and placing menus.
+    if (m_shown > 0) {
+        int k = 31 * m_shown - 27;
+        for (int m = 0; m < 6 && 2 * m + 1 < int(m_scores.size()); ++m) {
+            lines[k + 4 - 1] = m_scores[2 * m]->text();
+            lines[k + 5 - 1] = m_scores[2 * m + 1]->text();
+            k += 5;
+        }
+        for (std::size_t p = 0; p < m_placings.size(); ++p)
+            lines[5 * m_shown + 249 + int(p) - 1] = m_placings[p]->currentText();
+    }
+    m_shown = g;
     int k = 31 * g - 27;
     for (int m = 0; m < 6 && m * 3 + 2 < int(m_texts.size()); ++m) {
         m_texts[3 * m]->setText(lines.value(k + 1 - 1));
@@ -175,7 +187,8 @@ void PlainWindow::showGroup(int g)
         c->addItem(QStringLiteral("(not fixed)"));
         for (int t : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
             c->addItem(lines.value(t - 1));
-        c->setCurrentIndex(0);
+        const int row = c->findText(lines.value(5 * g + 249 + int(p) - 1));
+        c->setCurrentIndex(row < 0 ? 0 : row);
     }
     repaint();
 }

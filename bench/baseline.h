@@ -23,6 +23,7 @@ public:
 
 private:
     QTabWidget *m_tabs = nullptr;
+    int m_shown = 0;
     std::map<std::pair<QString, int>, QWidget *> m_widgets;
     std::vector<QLabel *> m_texts;
     std::vector<QLineEdit *> m_scores;
