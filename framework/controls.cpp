@@ -177,11 +177,18 @@ void Control::place()
     QWidget *w = widget();
     if (!w)
         return;
+    if (m_settingUp) {
+        // Placed once, when the whole property set is known.
+        m_placePending = true;
+        return;
+    }
     QWidget *container = m_window->containerFor(m_parent, m_tabPanelIndex);
     if (w->parentWidget() != container) {
         w->setParent(container);
         w->setVisible(m_visible);
         w->raise(); // creation order is stacking order
+    } else if (w->isVisible() != m_visible && (container->isVisible() || !m_visible)) {
+        w->setVisible(m_visible);
     }
     QPoint origin(0, 0);
     if (m_parent)
@@ -215,8 +222,24 @@ void Control::setTextSize(double points)
     applyFont();
 }
 
+void Control::endSetup()
+{
+    m_settingUp = false;
+    if (m_placePending) {
+        m_placePending = false;
+        place();
+    }
+    if (m_fontPending)
+        applyFont();
+}
+
 void Control::applyFont()
 {
+    if (m_settingUp || m_window->isCreatingControl()) {
+        m_fontPending = true;
+        return;
+    }
+    m_fontPending = false;
     if (QWidget *w = widget())
         w->setFont(fixedFont(m_textSize, m_bold, m_italic, m_underline));
     fontChanged();
@@ -264,7 +287,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent *e)
 
 Canvas::Canvas(Window *w, int32_t index) : Control(w, ControlKind::Canvas, index)
 {
-    m_widget = new CanvasWidget(this, w->content());
+    m_widget = new CanvasWidget(this, w->creationParent());
 }
 
 QWidget *Canvas::widget() const { return m_widget; }
@@ -279,7 +302,7 @@ Picture Canvas::Backdrop() const { return m_widget->backdrop; }
 
 StaticText::StaticText(Window *w, int32_t index) : Control(w, ControlKind::StaticText, index)
 {
-    m_label = new QLabel(w->content());
+    m_label = new QLabel(w->creationParent());
     m_label->setTextFormat(Qt::PlainText); // texts from the database are never markup
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -371,7 +394,7 @@ void TextFieldWidget::mouseReleaseEvent(QMouseEvent *e)
 
 TextField::TextField(Window *w, int32_t index) : Control(w, ControlKind::TextField, index)
 {
-    m_edit = new TextFieldWidget(this, w->content());
+    m_edit = new TextFieldWidget(this, w->creationParent());
     // A user edit (typing, paste, drag and drop, undo) raises TextChange once.
     QObject::connect(m_edit, &QLineEdit::textEdited, m_edit, [this](const QString &) {
         if (events.UserEdit)
@@ -437,7 +460,7 @@ void TextField::setBackColor(const QColor &c)
 
 PopupMenu::PopupMenu(Window *w, int32_t index) : Control(w, ControlKind::PopupMenu, index)
 {
-    m_combo = new QComboBox(w->content());
+    m_combo = new QComboBox(w->creationParent());
     // Only a choice by the user raises Change here; filling the rows raises nothing.
     QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int) {
         if (events.Change)
@@ -481,7 +504,7 @@ QString PopupMenu::Text() const { return m_combo->currentText(); }
 
 GroupBox::GroupBox(Window *w, int32_t index) : Control(w, ControlKind::GroupBox, index)
 {
-    m_widget = new QGroupBox(w->content());
+    m_widget = new QGroupBox(w->creationParent());
     applyFont();
 }
 
@@ -527,7 +550,7 @@ private:
 
 Rectangle::Rectangle(Window *w, int32_t index) : Control(w, ControlKind::Rectangle, index)
 {
-    m_widget = new PaintedWidget(w->content(), [this](QPainter &p, const QRect &r) {
+    m_widget = new PaintedWidget(w->creationParent(), [this](QPainter &p, const QRect &r) {
         if (FillColor.isValid())
             p.fillRect(r, FillColor);
         if (BorderWidth > 0) {
@@ -563,7 +586,7 @@ void Rectangle::applyProperty(const char *key, const PropValue &v)
 
 Line::Line(Window *w, int32_t index) : Control(w, ControlKind::Line, index)
 {
-    m_widget = new PaintedWidget(w->content(), [this](QPainter &p, const QRect &) {
+    m_widget = new PaintedWidget(w->creationParent(), [this](QPainter &p, const QRect &) {
         QPen pen(LineColor);
         pen.setWidth(qMax(1, BorderWidth));
         p.setPen(pen);
@@ -602,7 +625,7 @@ void Line::applyProperty(const char *key, const PropValue &v)
 
 Separator::Separator(Window *w, int32_t index) : Control(w, ControlKind::Separator, index)
 {
-    auto *f = new QFrame(w->content());
+    auto *f = new QFrame(w->creationParent());
     f->setFrameShape(QFrame::HLine);
     f->setFrameShadow(QFrame::Sunken);
     m_widget = f;
@@ -614,7 +637,7 @@ QWidget *Separator::widget() const { return m_widget; }
 
 BevelButton::BevelButton(Window *w, int32_t index) : Control(w, ControlKind::BevelButton, index)
 {
-    auto *b = new QToolButton(w->content());
+    auto *b = new QToolButton(w->creationParent());
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(false);
     QObject::connect(b, &QToolButton::clicked, b, [this] {
@@ -664,7 +687,7 @@ void BevelButton::setIcon(Picture p)
 
 PushButton::PushButton(Window *w, int32_t index) : Control(w, ControlKind::PushButton, index)
 {
-    auto *b = new QPushButton(w->content());
+    auto *b = new QPushButton(w->creationParent());
     QObject::connect(b, &QPushButton::clicked, b, [this] {
         if (events.Action)
             events.Action();
@@ -693,7 +716,7 @@ void PushButton::push() { static_cast<QPushButton *>(m_widget)->click(); }
 
 ProgressWheel::ProgressWheel(Window *w, int32_t index) : Control(w, ControlKind::ProgressWheel, index)
 {
-    m_widget = new PaintedWidget(w->content(), [](QPainter &p, const QRect &r) {
+    m_widget = new PaintedWidget(w->creationParent(), [](QPainter &p, const QRect &r) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::darkGray, 2));
         p.drawArc(r.adjusted(2, 2, -2, -2), 0, 270 * 16);
@@ -753,10 +776,10 @@ void Timer::setMode(int mode)
 
 TabPanel::TabPanel(Window *w, int32_t index) : Control(w, ControlKind::TabPanel, index)
 {
-    auto *frame = new QFrame(w->content());
+    auto *frame = new QFrame(w->creationParent());
     frame->setFrameShape(QFrame::StyledPanel);
     m_widget = frame;
-    m_tabBar = new QTabBar(w->content());
+    m_tabBar = new QTabBar(w->creationParent());
     m_tabBar->setDrawBase(false);
     m_tabBar->setFocusPolicy(Qt::NoFocus);
     m_tabBar->setExpanding(false);

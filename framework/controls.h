@@ -97,6 +97,10 @@ public:
     // Called once the window has closed: a control that works in the background stops.
     virtual void windowClosed() {}
 
+    // While a control is being set up, font changes are gathered and set once at the end.
+    void beginSetup() { m_settingUp = true; }
+    void endSetup();
+
     ControlEvents events;
 
 protected:
@@ -114,6 +118,9 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
+    bool m_settingUp = false;
+    bool m_fontPending = false;
+    bool m_placePending = false;
     double m_textSize = 12;
     int m_tabPanelIndex = 0;
     int m_tabIndex = 0;

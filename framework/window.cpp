@@ -67,6 +67,9 @@ void Window::build()
             c->events.Open();
     }
     Event_Open();
+    // Shown once, whole: never while its controls are still being made.
+    if (m_showWhenBuilt && !isVisible() && !m_closed)
+        Show();
 }
 
 // Keyboard focus follows the tab indexes of the controls that take it, within each
@@ -117,6 +120,24 @@ void Window::setControlPicture(Control *c, Picture p)
         canvas->setBackdrop(p);
     else if (auto *button = dynamic_cast<BevelButton *>(c))
         button->setIcon(p);
+}
+
+QWidget *Window::containerFromProperties(const PropertySet &props) const
+{
+    int page = 0;
+    QString parentName;
+    for (const Prop &p : props) {
+        if (!std::strcmp(p.key, "TabPanelIndex"))
+            page = asInt(p.value);
+        else if (!std::strcmp(p.key, "InitialParent"))
+            parentName = asString(p.value);
+    }
+    const Control *parent = nullptr;
+    if (!parentName.isEmpty() && parentName != QLatin1String("TabPanel1")) {
+        const int dollar = parentName.indexOf(u'$');
+        parent = dollar < 0 ? control(parentName) : control(parentName.left(dollar), parentName.mid(dollar + 1).toInt());
+    }
+    return containerFor(parent, page);
 }
 
 QWidget *Window::containerFor(const Control *parent, int tabPanelIndex) const
@@ -176,8 +197,10 @@ void Window::applyWindowProperties(const PropertySet &set)
     setWindowFlags(flags);
     adjustSize();
     setFixedSize(sizeHint());
-    if (visible)
+    if (visible && m_built)
         Show();
+    else if (visible)
+        m_showWhenBuilt = true;
 }
 
 void Window::placeCentred()

@@ -43,19 +43,30 @@ public:
 
     // Creates a control of class T: adds it under its name, sets its picture (when
     // given) and text size, applies its property set. Handlers are installed by the caller.
+    // The widget is made inside the container the property set places it in, and its
+    // font is set once, after the whole set.
     template <class T>
     T *createControl(const char *name, int32_t index, double textSize, const PropertySet &props,
                      Picture picture = nullptr)
     {
+        m_creationParent = containerFromProperties(props);
         auto *c = new T(this, index);
+        m_creationParent = nullptr;
+        c->beginSetup();
         addControl(c, QString::fromUtf8(name));
         if (picture)
             setControlPicture(c, picture);
         if (textSize > 0)
             c->setTextSize(textSize);
         c->applyProperties(props);
+        c->endSetup();
         return c;
     }
+
+    // Where a control's widget is made: the container of the control being created,
+    // else the content area.
+    QWidget *creationParent() const { return m_creationParent ? m_creationParent : m_content; }
+    bool isCreatingControl() const { return m_creationParent != nullptr; }
 
     // The container for a control's children: a tab panel page, or the parent control.
     QWidget *containerFor(const Control *parent, int tabPanelIndex) const;
@@ -95,11 +106,14 @@ protected:
 
 private:
     void addControl(Control *c, const QString &name);
+    QWidget *containerFromProperties(const PropertySet &props) const;
     void applyTabOrder();
     void setControlPicture(Control *c, Picture p);
     void placeCentred();
 
     QWidget *m_content;
+    QWidget *m_creationParent = nullptr;
+    bool m_showWhenBuilt = false;
     std::vector<Control *> m_order;
     std::vector<QString> m_names;
     std::multimap<QString, Control *> m_byName;

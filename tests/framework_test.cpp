@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
+#include <map>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -129,5 +131,76 @@ TEST(Controls, ChangeEventsFromCodeAndFromTheUser)
     w.popup->AddRow(QStringLiteral("b"));
     EXPECT_EQ(w.popupChanges, 2) << "filling raises nothing";
     EXPECT_EQ(w.popup->Text(), QStringLiteral("a"));
+    w.Close();
+}
+
+namespace {
+// Counts the font and parent changes of every widget while a window is built.
+class ChangeCounter : public QObject {
+public:
+    std::map<QObject *, int> fonts, parents;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // Showing polishes every widget, which may touch fonts again: count the building only.
+        if (e->type() == QEvent::Show)
+            shown = true;
+        if (e->type() == QEvent::FontChange && !shown)
+            ++fonts[o];
+        else if (e->type() == QEvent::ParentChange)
+            ++parents[o];
+        return false;
+    }
+};
+
+class PagedWindow : public fw::Window {
+public:
+    fw::TabPanel *panel = nullptr;
+    fw::GroupBox *box = nullptr;
+    fw::StaticText *label = nullptr;
+    bool visibleAtOpen = true;
+
+protected:
+    void Layout() override { applyWindowProperties({{"Width", 300}, {"Height", 200}, {"Visible", true}}); }
+    void CreateControls() override
+    {
+        panel = createControl<fw::TabPanel>("TabPanel1", fw::kNoIndex, 12,
+                                            {{"Left", 0}, {"Top", 0}, {"Width", 300}, {"Height", 200},
+                                             {"TabDefinition", QStringLiteral("uno\rdue")}, {"Bold", true}});
+        box = createControl<fw::GroupBox>("Riquadro", fw::kNoIndex, 12,
+                                          {{"Left", 20}, {"Top", 30}, {"Width", 200}, {"Height", 100},
+                                           {"TabPanelIndex", 2}, {"InitialParent", QStringLiteral("TabPanel1")}});
+        label = createControl<fw::StaticText>("Etichetta", fw::kNoIndex, 11,
+                                              {{"Left", 30}, {"Top", 50}, {"Width", 100}, {"Height", 16},
+                                               {"TabPanelIndex", 2}, {"Bold", true}, {"Italic", true},
+                                               {"Underline", true}, {"InitialParent", QStringLiteral("Riquadro")}});
+        label->events.Open = [this] { visibleAtOpen = isVisible(); };
+    }
+};
+} // namespace
+
+TEST(Windows, AWindowIsShownOnceWholeWithEachControlMadeInPlaceAndItsFontSetOnce)
+{
+    ChangeCounter counter;
+    qApp->installEventFilter(&counter);
+    PagedWindow w;
+    w.build();
+    qApp->removeEventFilter(&counter);
+
+    EXPECT_FALSE(w.visibleAtOpen) << "the window is hidden while its controls open";
+    EXPECT_TRUE(w.isVisible()) << "and shown once built";
+    EXPECT_EQ(w.label->widget()->parentWidget(), w.box->widget());
+    EXPECT_EQ(w.box->widget()->parentWidget(), w.panel->page(1));
+    // The one parent change each is its making: never moved afterwards.
+    EXPECT_EQ(counter.parents[w.label->widget()], 1) << "made in its container, never moved there";
+    EXPECT_EQ(counter.parents[w.box->widget()], 1);
+    // One change comes with its making (it takes its container's font), one is ours.
+    EXPECT_LE(counter.fonts[w.label->widget()], 2) << "size, bold, italic and underline set as one font";
+    const QFont f = w.label->widget()->font();
+    EXPECT_TRUE(f.bold() && f.italic() && f.underline());
+    EXPECT_EQ(f.pixelSize(), 11);
+    EXPECT_FALSE(w.label->widget()->isHidden());
     w.Close();
 }
