@@ -124,7 +124,7 @@ void AppClass::CreaNuovoDatabase()
     QString error;
     const QStringList lines = DefaultDatabaseLines(*this);
     if (!fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
-        throw DatabaseError(error);
+        throw DatabaseError{error};
 }
 
 void AppClass::LeggiDatabase()
