@@ -177,15 +177,20 @@ void Control::place()
     QWidget *w = widget();
     if (!w)
         return;
-    QWidget *container = m_window->containerFor(m_parent, m_tabPanelIndex);
+    // A line may stand just outside the control it belongs to (an edge drawn on the
+    // first column beside a canvas); it is drawn beside that control, not clipped away.
+    const Control *host = m_parent;
+    if (host && m_kind == ControlKind::Line && !host->windowRect().contains(m_rect))
+        host = host->parentControl();
+    QWidget *container = m_window->containerFor(host, m_tabPanelIndex);
     if (w->parentWidget() != container) {
         w->setParent(container);
         w->setVisible(m_visible);
         w->raise(); // creation order is stacking order
     }
     QPoint origin(0, 0);
-    if (m_parent)
-        origin = m_parent->windowRect().topLeft();
+    if (host)
+        origin = host->windowRect().topLeft();
     w->setGeometry(m_rect.translated(-origin));
 }
 
