@@ -114,9 +114,9 @@ ControlDef text(int seq, const char *name, int32_t index, int left, int top, int
 
 // A team name of a bracket slot: 11 pt bold black, 100 wide, empty.
 ControlDef team(int seq, const char *name, int index, int left, int top, int tabIndex, const QString &parent,
-                int width = 100, const QColor &color = kBlack, const QString &caption = QString())
+                int width = 100, const QColor &color = kBlack)
 {
-    return text(seq, name, index, left, top, width, 16, tabIndex, parent, {11, true, 0, color}, caption);
+    return text(seq, name, index, left, top, width, 16, tabIndex, parent, {11, true, 0, color});
 }
 
 // Date label k on its bar: 9 pt, white on the blue bars.
@@ -213,8 +213,7 @@ const std::vector<ControlDef> &BracketControls()
         flag(271, "BandieraOttavi", 4, 31, 157, 20, inBox(2)),
         flag(272, "BandieraOttavi", 5, 31, 176, 21, inBox(2)),
         team(273, "OttaviSquadra", 4, 62, 157, 22, inBox(2)),
-        // Laid out holding one blank.
-        team(274, "OttaviSquadra", 5, 62, 177, 23, inBox(2), 100, kBlack, QStringLiteral(" ")),
+        team(274, "OttaviSquadra", 5, 62, 177, 23, inBox(2)),
         score(275, "RisultatoOttavi", 4, 165, 155, 24, inBox(2)),
         score(276, "RisultatoOttavi", 5, 165, 174, 25, inBox(2)),
         line(277, "Line7", 25, 193, 179, 193, inBox(2)),

@@ -389,7 +389,7 @@ TEST_F(BracketPage, TheLayoutOfThePage)
         // Shown whole, also where it stands just outside the control it belongs to.
         EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << c.name << " " << c.index;
     }
-    EXPECT_EQ(slot("OttaviSquadra", 5)->Text(), QStringLiteral(" "));
+    EXPECT_EQ(names("OttaviSquadra", 16), QStringList(16, QString())) << "empty until seeded";
     EXPECT_EQ(slot("TestoDatatabellone", 0)->Text(), QStringLiteral("26/6/2010 - Ore 16,00 - Port Elizabeth"));
     EXPECT_EQ(W()->ctl<fw::Rectangle>(QStringLiteral("Sfondo"), 9)->FillColor, QColor(255, 255, 255));
     EXPECT_EQ(slot("StaticText8", fw::kNoIndex)->Text(), QStringLiteral("FINAL"));
