@@ -512,10 +512,13 @@ void GroupBox::setCaption(const QString &c)
 namespace {
 class PaintedWidget : public QWidget {
 public:
-    PaintedWidget(QWidget *parent, std::function<void(QPainter &, const QRect &)> paint)
+    // A widget that ignores the mouse hides it from its children too, so a shape
+    // that holds other controls (a rectangle) keeps it and passes clicks on itself up.
+    PaintedWidget(QWidget *parent, std::function<void(QPainter &, const QRect &)> paint, bool holdsControls = false)
         : QWidget(parent), m_paint(std::move(paint))
     {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!holdsControls)
+            setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
@@ -542,7 +545,7 @@ Rectangle::Rectangle(Window *w, int32_t index) : Control(w, ControlKind::Rectang
             p.fillRect(QRect(0, r.height() - b, r.width(), b), BottomRightColor);
             p.fillRect(QRect(r.width() - b, 0, b, r.height()), BottomRightColor);
         }
-    });
+    }, true);
     FillColor = Qt::white;
     TopLeftColor = BottomRightColor = Qt::black;
 }

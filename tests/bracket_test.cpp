@@ -408,6 +408,28 @@ TEST_F(BracketPage, ItalianCaptions)
     EXPECT_EQ(slot("TestoDatatabellone", 13)->Text(), QStringLiteral("7/7/2010 - Ore 20,30 - Durban"));
 }
 
+TEST_F(BracketPage, AClickOnAScoreReachesItsField)
+{
+    startOn(worldCup2010());
+    clickTab(1);
+    // What lies under the pointer, as the window hands a click down to its controls.
+    for (const auto &[array, count] : {std::pair{"RisultatoOttavi", 16}, {"RisultatoQuarti", 8},
+                                       {"RisultatoSemiFinali", 4}, {"RisultatoFinale", 2}, {"RisultatoTerzo", 2}})
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(W()->content()->childAt(field(array, i)->windowRect().center()), field(array, i)->lineEdit())
+                << array << " " << i;
+
+    QWidget *target = W()->content()->childAt(173, 444);
+    ASSERT_EQ(target, field("RisultatoOttavi", 15)->lineEdit());
+    W()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(W()->content(), QPoint(173, 444)));
+    QApplication::processEvents();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    EXPECT_EQ(field("RisultatoOttavi", 15)->Text(), QStringLiteral("2")) << "the click selected the score";
+    EXPECT_EQ(slot("ClassificaSquadra", 0)->Text(), QStringLiteral("Portugal"));
+}
+
 TEST_F(BracketPage, TabVisitsTheScoresInOrderAndSelectsThem)
 {
     startOn(worldCup2010());
