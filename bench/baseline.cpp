@@ -98,9 +98,10 @@ void PlainWindow::build(const QString &databasePath)
         switch (d.kind) {
         case fw::ControlKind::TabPanel: {
             m_tabs = new QTabWidget(parent);
-            for (const QString &caption : textOf(p, "TabDefinition").split(u'\r')) {
+            // The captions the English program shows.
+            for (const char *caption : {"1° Stage - Groups", "2° Stage - Table", "Statistics", "Schedule"}) {
                 auto *pageWidget = new QWidget;
-                m_tabs->addTab(pageWidget, caption);
+                m_tabs->addTab(pageWidget, QString::fromUtf8(caption));
                 pages.push_back(pageWidget);
             }
             w = m_tabs;
@@ -109,6 +110,13 @@ void PlainWindow::build(const QString &databasePath)
         case fw::ControlKind::StaticText: {
             auto *l = new QLabel(textOf(p, "Text"), parent);
             l->setTextFormat(Qt::PlainText);
+            const int align = intOf(p, "TextAlign");
+            l->setAlignment((align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+            if (const fw::PropValue *c = findProp(p, "TextColor")) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, fw::asColor(*c));
+                l->setPalette(pal);
+            }
             if (name == QLatin1String("Testo"))
                 m_texts.push_back(l);
             w = l;
@@ -116,6 +124,17 @@ void PlainWindow::build(const QString &databasePath)
         }
         case fw::ControlKind::TextField: {
             auto *e = new QLineEdit(textOf(p, "Text"), parent);
+            if (intOf(p, "Alignment") == 2)
+                e->setAlignment(Qt::AlignHCenter);
+            if (const fw::PropValue *c = findProp(p, "TextColor")) {
+                QPalette pal = e->palette();
+                pal.setColor(QPalette::Text, fw::asColor(*c));
+                if (const fw::PropValue *b = findProp(p, "BackColor"))
+                    pal.setColor(QPalette::Base, fw::asColor(*b));
+                e->setPalette(pal);
+            }
+            if (const int limit = intOf(p, "LimitText"))
+                e->setMaxLength(limit);
             if (name == QLatin1String("Risultato"))
                 m_scores.push_back(e);
             w = e;
@@ -150,7 +169,8 @@ void PlainWindow::build(const QString &databasePath)
         }
         w->setFont(font);
         w->setGeometry(rect.translated(-origin));
-        w->setVisible(boolOf(p, "Visible") || !findProp(p, "Visible"));
+        if (findProp(p, "Visible") && !boolOf(p, "Visible"))
+            w->hide();
         m_widgets[{name, d.index}] = w;
     }
 }

@@ -14,6 +14,8 @@
 #include <QValidator>
 #include <QToolButton>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 namespace fw {
 
@@ -110,8 +112,14 @@ Control::~Control() = default;
 
 void Control::applyProperties(const PropertySet &set)
 {
+    // Keys the program never reads (locks, help tags, data binding, focus-ring and
+    // buffering flags) are most of a set: pass them by before the per-kind look-up.
+    static const std::unordered_set<std::string_view> unread = {
+        "Name", "Index", "LockLeft", "LockTop", "LockRight", "LockBottom", "HelpTag", "AutoDeactivate",
+        "TextFont", "DataSource", "DataField", "UseFocusRing", "DoubleBuffer", "EraseBackground"};
     for (const Prop &p : set)
-        applyProperty(p.key, p.value);
+        if (!unread.count(p.key))
+            applyProperty(p.key, p.value);
 }
 
 void Control::applyProperty(const char *key, const PropValue &v)
@@ -204,6 +212,10 @@ void Control::place()
 void Control::setVisible(bool v)
 {
     m_visible = v;
+    // While it is set up, a widget is shown with its container when that appears:
+    // showing it now would polish it before it has its font and place.
+    if (m_settingUp)
+        return;
     if (QWidget *w = widget())
         w->setVisible(v);
 }
@@ -236,6 +248,12 @@ void Control::endSetup()
     }
     if (m_fontPending)
         applyFont();
+    if (QWidget *w = widget()) {
+        if (!m_visible)
+            w->hide();
+        else if (w->parentWidget() && w->parentWidget()->isVisible())
+            w->show();
+    }
 }
 
 void Control::applyFont()
