@@ -1,6 +1,7 @@
 // The time-zone window: the difference in hours between the user's clock and the
 // venues', typed or looked up on a time-zone web service from a zone name.
 #pragma once
+#include "framework/httpsocket.h"
 #include "framework/window.h"
 
 #include <QString>
@@ -34,10 +35,11 @@ public:
     void BottoneCalcola_Action();
     void MenuTimeZones_Open();
     void MenuTimeZones_Change();
-    void HttpSocketFuso_ReceiveProgress(qint64 received, qint64 total, const QByteArray &data);
+    void HttpSocketFuso_ReceiveProgress(int received, int total, const QByteArray &data);
     void HttpSocketFuso_Error(int code);
     void HttpSocketFuso_Connected();
-    void HttpSocketFuso_PageReceived(const QString &url, int status, const QByteArray &content);
+    void HttpSocketFuso_PageReceived(const QString &url, int status, const fw::HTTPHeaders &headers,
+                                     const QByteArray &content);
     void StaticText2_Open();
     void StaticText3_Open();
 

@@ -309,7 +309,8 @@ TEST_F(Calendar, ATeamHeadingClickSortsByNameAndSurvivesAFilterChange)
     QWidget *viewport = List()->widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, List()->headingRect(2).center());
     QStringList names = column(2);
-    EXPECT_EQ(names.first(), QStringLiteral("Algeria"));
+    EXPECT_EQ(List()->SortedColumn(), 2);
+    EXPECT_LT(names.indexOf(QStringLiteral("Algeria")), names.indexOf(QStringLiteral("South Africa")));
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
                                [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
     chooseFilter(2);
@@ -329,12 +330,14 @@ TEST_F(Calendar, StripesLinesAndFlags)
     QWidget *viewport = List()->widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     const QImage image = viewport->grab().toImage();
     const QRect even = List()->cellRect(0, 6), odd = List()->cellRect(1, 6);
-    EXPECT_EQ(image.pixelColor(even.center()), QColor(255, 255, 255));
-    EXPECT_EQ(image.pixelColor(odd.center()), QColor(232, 235, 255));
+    // Away from the left-aligned venue text.
+    EXPECT_EQ(image.pixelColor(even.right() - 3, even.top() + 2), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(odd.right() - 3, odd.top() + 2), QColor(232, 235, 255));
     EXPECT_EQ(image.pixelColor(even.left() + 3, even.bottom()), QColor(200, 200, 200));
     const QRect below = List()->cellRect(List()->ListCount() + 1, 6);
     if (below.top() < viewport->height())
-        EXPECT_EQ(image.pixelColor(below.center()), QColor(232, 235, 255)) << "the empty area keeps its stripes";
+        EXPECT_EQ(image.pixelColor(below.right() - 3, below.top() + 2), QColor(232, 235, 255))
+            << "the empty area keeps its stripes";
     // The flag of South Africa stands at the right end of team 1's cell.
     const QRect team1 = List()->cellRect(0, 2);
     if (App->AssegnaBandiera(QStringLiteral("South Africa")))

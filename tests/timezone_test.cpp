@@ -73,6 +73,7 @@ TEST_F(TimeZoneWindow, OpensFromTheMenuAndTheButtonsOneAtATime)
     FinestraImpostaFusoClass *first = Win();
     QTest::mouseClick(W()->ctl<fw::BevelButton>(QStringLiteral("tastoImpostaFuso"), 0)->widget(), Qt::LeftButton);
     EXPECT_EQ(Win(), first) << "the open window is shown again";
+    EXPECT_EQ(Win()->controlsInCreationOrder().size(), 15u);
     EXPECT_EQ(Zones()->ListCount(), 541);
     EXPECT_EQ(Zones()->List(1), QStringLiteral("GMT"));
     EXPECT_EQ(Zones()->List(26), QStringLiteral("Africa/Johannesburg"));
