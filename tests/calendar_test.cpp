@@ -21,8 +21,6 @@ fw::PopupMenu *Filter() { return W()->ctl<fw::PopupMenu>(QStringLiteral("PopupMe
 fw::TextField *DiffField(int i) { return W()->ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), i); }
 fw::StaticText *BracketDate(int j) { return W()->ctl<fw::StaticText>(QStringLiteral("TestoDatatabellone"), j); }
 
-bool bracketBuilt() { return BracketDate(0) != nullptr; }
-
 void clickTab(int page)
 {
     QTabBar *bar = W()->TabPanel1()->tabBar();
@@ -159,8 +157,7 @@ TEST_F(KickOffLabels, TypingIntoTheFieldConvertsAtOnceAndKeepsBothFieldsEqual)
     QTest::keyClicks(DiffField(0)->widget(), QStringLiteral("6"));
     EXPECT_EQ(App->TimeZoneSecondsDiff, -21600);
     EXPECT_EQ(W()->Testo(0)->Text(), QStringLiteral("Friday, 11 June 2010 - 10:00 - Johannesburg"));
-    if (DiffField(1))
-        EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("-6"));
+    EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("-6"));
     EXPECT_EQ(App->Riga[3], fileLines().value(2)) << "the settings line waits for a save or a group switch";
 }
 
@@ -178,8 +175,7 @@ TEST_F(KickOffLabels, BuildingTheWindowShowsTheSavedDifferenceWithoutMarkingAnyt
 {
     startWithHours(*this, "2");
     EXPECT_EQ(DiffField(0)->Text(), QStringLiteral("2"));
-    if (DiffField(1))
-        EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("2"));
+    EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("2"));
     EXPECT_EQ(App->TimeZoneSecondsDiff, 7200);
     EXPECT_FALSE(App->DatiModificati);
 }
@@ -195,8 +191,6 @@ TEST_F(KickOffLabels, AGroupSwitchConvertsTheNewGroup)
 TEST_F(KickOffLabels, BracketLabelsOnTheBracketAndCalendarPagesOnly)
 {
     startProgram();
-    if (!BracketDate(0))
-        GTEST_SKIP() << "the bracket page is not built on this branch";
     EXPECT_EQ(BracketDate(0)->Text(), QStringLiteral("26/6/2010 - Ore 16,00 - Port Elizabeth")) << "not yet shown";
     clickTab(2);
     EXPECT_EQ(BracketDate(0)->Text(), QStringLiteral("26/6/2010 - Ore 16,00 - Port Elizabeth")) << "statistics convert nothing";
@@ -218,18 +212,13 @@ using Calendar = ProgramTest;
 TEST_F(Calendar, AllMatchesByKickOffAfterTheScheduleTabIsShown)
 {
     startProgram();
-    if (!bracketBuilt())
-        GTEST_SKIP() << "the knockout rows need the bracket page";
     clickTab(3);
     ASSERT_EQ(List()->ListCount(), 64);
     EXPECT_EQ(rowCells(0), (QStringList{"2010-06-11 16:00:00", "11/06/10 - 16:00", "South Africa", "", "", "Mexico",
                                         "Johannesburg"}));
     const QStringList keys = column(0);
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    if (BracketDate(15)) {
-        EXPECT_EQ(rowCells(63), (QStringList{"2010-07-11 20:30:00", "11/07/10 - 20:30", "", "", "", "", "Johannesburg"}));
-        EXPECT_EQ(List()->Cell(48, 2), QStringLiteral("(not fixed)"));
-    }
+    EXPECT_EQ(rowCells(63), (QStringList{"2010-07-11 20:30:00", "11/07/10 - 20:30", "", "", "", "", "Johannesburg"}));
     EXPECT_EQ(List()->Heading(1), QStringLiteral("Date - Time"));
     EXPECT_EQ(List()->Heading(6), QStringLiteral("Location"));
     EXPECT_EQ(W()->ctl<fw::StaticText>(QStringLiteral("StaticText4"))->Text(), QStringLiteral("Show:"));
@@ -238,8 +227,6 @@ TEST_F(Calendar, AllMatchesByKickOffAfterTheScheduleTabIsShown)
 TEST_F(Calendar, TheDifferenceMovesTheCalendarToo)
 {
     startWithHours(*this, "-5.5");
-    if (!bracketBuilt())
-        GTEST_SKIP() << "the knockout rows need the bracket page";
     clickTab(3);
     EXPECT_EQ(List()->Cell(0, 1), QStringLiteral("11/06/10 - 10:30"));
     EXPECT_EQ(List()->Cell(0, 0), QStringLiteral("2010-06-11 10:30:00"));
@@ -303,8 +290,6 @@ TEST_F(Calendar, MatchesKickingOffTogetherKeepTheirOrder)
 TEST_F(Calendar, ATeamHeadingClickSortsByNameAndSurvivesAFilterChange)
 {
     startProgram();
-    if (!bracketBuilt())
-        GTEST_SKIP() << "the knockout rows need the bracket page";
     clickTab(3);
     QWidget *viewport = List()->widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, List()->headingRect(2).center());
@@ -361,8 +346,6 @@ TEST_F(Calendar, TheCopyHoldsTheRowsInTheirOrder)
 TEST_F(Calendar, ItalianBuild)
 {
     startProgram(QStringLiteral("IT"));
-    if (!bracketBuilt())
-        GTEST_SKIP() << "the knockout rows need the bracket page";
     clickTab(3);
     EXPECT_EQ(List()->Heading(1), QStringLiteral("Data - Ora"));
     EXPECT_EQ(List()->Heading(6), QStringLiteral("Località"));

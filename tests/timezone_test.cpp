@@ -10,6 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -136,8 +140,7 @@ TEST_F(TimeZoneWindow, OkStoresTheDifferenceEverywhereButTheFile)
     EXPECT_EQ(App->Riga[3], QStringLiteral("1<->3<-><-><->"));
     EXPECT_TRUE(App->DatiModificati);
     EXPECT_EQ(DiffField(0)->Text(), QStringLiteral("3"));
-    if (DiffField(1))
-        EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("3"));
+    EXPECT_EQ(DiffField(1)->Text(), QStringLiteral("3"));
     const QStringList keys = [] {
         QStringList k;
         for (int r = 0; r < W()->ListBoxCalendario()->ListCount(); ++r)
@@ -267,4 +270,232 @@ TEST(TimeZoneReply, DifferencesBetweenTheTwoDateTimes)
     const QString zoneBeforeMarker = QStringLiteral("Africa/Johannesburg ") + noZone;
     for (const QString &body : {noMarker, noZone, noConverts, badMonth, badNumber, zoneBeforeMarker, QString()})
         EXPECT_FALSE(timezonereply::ParseHours(body, QStringLiteral("Africa/Johannesburg")).has_value()) << body.toStdString();
+}
+
+// ------------------------------------------------------------------ the web look-up
+
+namespace {
+// A time-zone service on 127.0.0.1 for one request at a time: keeps the raw request
+// and answers with `reply`, then closes, unless `hold` keeps the connection open.
+class ZoneService {
+public:
+    ZoneService()
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *c = server.nextPendingConnection()) {
+                client = c;
+                QObject::connect(c, &QTcpSocket::disconnected, c, [this] { closedByPeer = true; });
+                QObject::connect(c, &QTcpSocket::readyRead, c, [this, c] {
+                    raw += c->readAll();
+                    if (!raw.contains("\r\n\r\n") || answered)
+                        return;
+                    answered = true;
+                    c->write(reply);
+                    if (!hold)
+                        c->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
+    QByteArray requestLine() const { return raw.left(raw.indexOf("\r\n")); }
+
+    QTcpServer server;
+    QPointer<QTcpSocket> client;
+    QByteArray reply;
+    bool hold = false;
+    bool answered = false;
+    bool closedByPeer = false;
+    QByteArray raw;
+};
+
+QByteArray zonePage(const char *first, const char *second)
+{
+    return QByteArray("<HTML><HEAD><TITLE>Time Zone Converter</TITLE></HEAD><BODY>\n<div class=\"converterTop\"><b>")
+           + first + "</b> in America/New_York\n converts to<b>" + second
+           + "</b> in Europe/Berlin</div><p>Zones: Africa/Johannesburg</p></BODY></HTML>";
+}
+
+QByteArray ok200(const QByteArray &body, bool withLength = true)
+{
+    return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n"
+           + (withLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray()) + "\r\n" + body;
+}
+
+class TimeZoneLookUp : public ProgramTest {
+protected:
+    void start(const char *settings = "1<->0<-><-><->")
+    {
+        qputenv("QUARZOLA_TIMEZONE_SERVER", service.base().toUtf8());
+        makeApp();
+        App->LeggiDatabase();
+        App->Riga[3] = QString::fromLatin1(settings);
+        ASSERT_TRUE(App->ScriviDatabase());
+        startProgram();
+        openWindow();
+    }
+    void TearDown() override
+    {
+        qunsetenv("QUARZOLA_TIMEZONE_SERVER");
+        ProgramTest::TearDown();
+    }
+    void compute(const char *zone = "America/New_York")
+    {
+        chooseZone(QString::fromLatin1(zone));
+        Button("BottoneCalcola")->push();
+    }
+    bool waitForIdle() { return QTest::qWaitFor([] { return !Win() || !Win()->DownloadIniziato; }, 5000); }
+    QString progressText() const { return Text("TestoProgressione")->Text(); }
+
+    ZoneService service;
+};
+} // namespace
+
+TEST_F(TimeZoneLookUp, TheServiceGivesTheHoursForTheChosenZone)
+{
+    start();
+    service.reply = ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"));
+    compute();
+    EXPECT_FALSE(Button("BottoneCalcola")->Enabled());
+    EXPECT_FALSE(Button("BottoneOK")->Enabled());
+    EXPECT_TRUE(Button("BottoneAnnulla")->Enabled());
+    EXPECT_TRUE(Win()->DownloadIniziato);
+    EXPECT_FALSE(Text("Messaggio")->Visible());
+    EXPECT_TRUE(Text("TestoProgressione")->Visible());
+    EXPECT_TRUE(Win()->ctl<fw::ProgressBar>(QStringLiteral("BarraStato"))->Busy());
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(service.requestLine(),
+              QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0"));
+    EXPECT_FALSE(service.raw.contains("Proxy-Authorization"));
+    EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
+    EXPECT_EQ(Field()->lineEdit()->selectedText(), QStringLiteral("-6"));
+    EXPECT_TRUE(Button("BottoneOK")->Enabled());
+    EXPECT_TRUE(Button("BottoneCalcola")->Enabled());
+    EXPECT_TRUE(Text("Messaggio")->Visible());
+    EXPECT_FALSE(Text("TestoProgressione")->Visible());
+    EXPECT_EQ(App->TimeZoneSecondsDiff, 0) << "only OK takes the hours";
+    Button("BottoneOK")->push();
+    EXPECT_EQ(App->TimeZoneSecondsDiff, -21600);
+}
+
+TEST_F(TimeZoneLookUp, ZoneNamesGoIntoTheQueryUnchanged)
+{
+    start();
+    service.reply = ok200(zonePage("00:30:00 Saturday June 12, 2010", "22:30:00 Friday June 11, 2010"));
+    compute("Etc/GMT+5");
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(service.requestLine(), QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=Etc/GMT+5 HTTP/1.0"));
+    EXPECT_EQ(Field()->Text(), QStringLiteral("2"));
+}
+
+TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
+{
+    const QByteArray good = zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010");
+    QByteArray noMarker = good, badMonth = good;
+    noMarker.replace("converterTop", "converterBottom");
+    badMonth.replace("June 11, 2010</b> in America", "Juin 11, 2010</b> in America");
+    const struct {
+        const char *name;
+        QByteArray reply;
+        int code;
+    } cases[] = {
+        {"404", "HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", 404},
+        {"no title", ok200("<HTML><BODY>Time Zone Converter</BODY></HTML>"), 200},
+        {"no marker", ok200(noMarker), 200},
+        {"unknown month", ok200(badMonth), 200},
+        {"headers only", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n", 200},
+        {"nothing at all", QByteArray(), 0},
+        {"over 1 MiB", ok200("<TITLE>Time Zone Converter" + QByteArray(fw::HTTPSocket::MaxBodyBytes + 10, 'x')),
+         fw::HTTPSocket::ErrorReplyTooLarge},
+    };
+    for (const auto &c : cases) {
+        service.reply = c.reply;
+        service.answered = false;
+        service.raw.clear();
+        start();
+        typeInto(Field()->widget(), QStringLiteral("4"));
+        compute();
+        ASSERT_TRUE(waitForIdle()) << c.name;
+        EXPECT_EQ(progressText(), QStringLiteral("A connection error occurred. Retry ? (cod. %1)").arg(c.code)) << c.name;
+        EXPECT_TRUE(Text("TestoProgressione")->Visible()) << c.name;
+        EXPECT_EQ(Field()->Text(), QStringLiteral("4")) << c.name;
+        EXPECT_TRUE(Button("BottoneCalcola")->Enabled()) << c.name;
+        EXPECT_TRUE(Button("BottoneAnnulla")->Enabled()) << c.name;
+        EXPECT_FALSE(Button("BottoneOK")->Enabled()) << c.name << ": OK waits for the field to change";
+        EXPECT_EQ(Win()->ctl<fw::ProgressBar>(QStringLiteral("BarraStato"))->Maximum(), 100) << c.name;
+        Win()->Close();
+    }
+}
+
+TEST_F(TimeZoneLookUp, NoServiceAtAllAndComputeAgain)
+{
+    start();
+    const quint16 port = service.server.serverPort();
+    service.server.close(); // nothing listens there any more
+    compute();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(progressText(), QStringLiteral("A connection error occurred. Retry ? (cod. %1)")
+                                  .arg(int(fw::HTTPSocket::ErrorConnectionRefused)));
+    ASSERT_TRUE(service.server.listen(QHostAddress::LocalHost, port));
+    service.reply = ok200(zonePage("19:17:35 Friday June 11, 2010", "14:02:35 Friday June 11, 2010"));
+    Button("BottoneCalcola")->push();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(Field()->Text(), QStringLiteral("5.25"));
+}
+
+TEST_F(TimeZoneLookUp, AReplyWithoutLengthKeepsTheBarBusy)
+{
+    start();
+    service.hold = true;
+    service.reply = "HTTP/1.0 200 OK\r\n\r\n<HTML><HEAD><TITLE>Time Zone Converter";
+    compute();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return progressText() == App->MsgCalcoloTimezoneInCorso; }, 5000));
+    EXPECT_TRUE(Win()->ctl<fw::ProgressBar>(QStringLiteral("BarraStato"))->Busy());
+    const QByteArray page = zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010");
+    service.client->write(page.mid(page.indexOf("Converter") + 9));
+    service.client->disconnectFromHost();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
+}
+
+TEST_F(TimeZoneLookUp, CancelStopsTheLookUpAndALateReplyChangesNothing)
+{
+    start("1<->2<-><-><->");
+    service.hold = true;
+    compute();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !service.raw.isEmpty(); }, 5000));
+    Button("BottoneAnnulla")->push();
+    EXPECT_EQ(Win(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return service.closedByPeer; }, 5000)) << "the request is dropped";
+    if (service.client)
+        service.client->write(ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010")));
+    QTest::qWait(100);
+    EXPECT_EQ(App->TimeZoneSecondsDiff, 7200);
+    EXPECT_FALSE(App->DatiModificati);
+}
+
+TEST_F(TimeZoneLookUp, ClosingBeforeTheTimerFiresSendsNothing)
+{
+    start();
+    compute();
+    Win()->close();
+    QTest::qWait(400);
+    EXPECT_TRUE(service.raw.isEmpty());
+}
+
+TEST_F(TimeZoneLookUp, ThroughTheProxyTheWholeUrlAndTheCredentials)
+{
+    ZoneService proxy;
+    proxy.reply = ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"));
+    const QByteArray settings = "1<->0<->127.0.0.1:" + QByteArray::number(proxy.server.serverPort()) + "<->user<->c2VjcmV0";
+    start(settings.constData());
+    EXPECT_EQ(Text("StaticText3")->Text(), QStringLiteral("127.0.0.1:%1 (AUTH)").arg(proxy.server.serverPort()));
+    compute();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_TRUE(service.raw.isEmpty()) << "nothing goes to the service itself";
+    EXPECT_EQ(proxy.requestLine(), "GET " + service.base().toUtf8()
+                                       + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0");
+    EXPECT_TRUE(proxy.raw.contains("\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\n"));
+    EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
 }
