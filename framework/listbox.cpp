@@ -396,14 +396,20 @@ void ListBox::paint(QPainter &p, const QRect &)
         QStyleOptionHeader opt;
         opt.initFrom(m_widget);
         opt.rect = r;
-        opt.text = Heading(c);
-        opt.textAlignment = Qt::AlignCenter;
-        opt.sortIndicator = c != m_sortedColumn ? QStyleOptionHeader::None
-                            : ColumnSortDirection(c) > 0 ? QStyleOptionHeader::SortDown
-                                                         : QStyleOptionHeader::SortUp;
         p.save();
+        m_widget->style()->drawControl(QStyle::CE_HeaderSection, &opt, &p, m_widget);
         p.setFont(m_widget->font());
-        m_widget->style()->drawControl(QStyle::CE_Header, &opt, &p, m_widget);
+        p.setPen(m_widget->palette().color(QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter, Heading(c));
+        if (c == m_sortedColumn) {
+            // A small triangle at the right end: up for ascending, down for descending.
+            const int x = r.right() - 9, y = r.center().y();
+            const QPolygon arrow = ColumnSortDirection(c) > 0
+                                       ? QPolygon({QPoint(x, y + 2), QPoint(x + 6, y + 2), QPoint(x + 3, y - 2)})
+                                       : QPolygon({QPoint(x, y - 2), QPoint(x + 6, y - 2), QPoint(x + 3, y + 2)});
+            p.setBrush(p.pen().color());
+            p.drawPolygon(arrow);
+        }
         p.restore();
     }
 }

@@ -92,6 +92,10 @@ TEST_F(TimeZoneWindow, OpensFromTheMenuAndTheButtonsOneAtATime)
     QTest::mouseClick(W()->ctl<fw::BevelButton>(QStringLiteral("tastoImpostaFuso"), 0)->widget(), Qt::LeftButton);
     ASSERT_NE(Win(), nullptr);
     EXPECT_NE(Win(), first) << "a closed window is gone; the next one is new";
+    Win()->Close();
+    W()->TabPanel1()->tabBar()->setCurrentIndex(1);
+    QTest::mouseClick(W()->ctl<fw::BevelButton>(QStringLiteral("tastoImpostaFuso"), 1)->widget(), Qt::LeftButton);
+    EXPECT_NE(Win(), nullptr) << "the bracket page's button opens it too";
 }
 
 TEST_F(TimeZoneWindow, OpeningShowsTheStoredDifference)
@@ -149,7 +153,7 @@ TEST_F(TimeZoneWindow, OkStoresTheDifferenceEverywhereButTheFile)
     }();
     EXPECT_TRUE(keys.contains(QStringLiteral("2010-06-11 19:00:00"))) << "the calendar is rebuilt";
     EXPECT_EQ(fileBytes(), before) << "the file waits for Save";
-    ASSERT_TRUE(Menu().Choose(QStringLiteral("SaveDatabase")) || true);
+    Menu().Choose(QStringLiteral("SaveDatabase"));
     EXPECT_EQ(fileLines().value(2), QStringLiteral("1<->3<-><-><->"));
 }
 
@@ -498,4 +502,13 @@ TEST_F(TimeZoneLookUp, ThroughTheProxyTheWholeUrlAndTheCredentials)
                                        + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0");
     EXPECT_TRUE(proxy.raw.contains("\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\n"));
     EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
+
+    // With the proxy gone, the same socket asks the service itself and keeps no credentials.
+    App->ProxyServer.clear();
+    service.reply = proxy.reply;
+    Button("BottoneCalcola")->push();
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(service.requestLine(),
+              QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0"));
+    EXPECT_FALSE(service.raw.contains("Proxy-Authorization"));
 }
