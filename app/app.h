@@ -92,6 +92,11 @@ public:
     QString MsgErroreScrittura(const QString &path, const QString &reason) const;
     QString MsgErroreLettura(const QString &path, const QString &reason) const;
 
+    // Calendar and time zones: the month number 1..12 of an English or Italian month
+    // name, long or short, -1 for any other text; the Set Timezone command.
+    int NumeroMese(const QString &name) const;
+    bool _SetTimezone_Action();
+
 private:
     void assignTexts();
 };

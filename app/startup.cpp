@@ -34,6 +34,7 @@ void _ApplicationAddMenuHandlers()
     bar.bindApplication(QStringLiteral("SaveDatabase"), [] { return App->_SaveDatabase_Action(); });
     bar.bindApplication(QStringLiteral("GotoSite"), [] { return App->_GotoSite_Action(); });
     bar.bindApplication(QStringLiteral("MakeDonation"), [] { return App->_MakeDonation_Action(); });
+    bar.bindApplication(QStringLiteral("SetTimezone"), [] { return App->_SetTimezone_Action(); });
 }
 
 void _MakeDefaultView()

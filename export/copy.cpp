@@ -1,5 +1,6 @@
 // Edit > Copy ... Data: the data of the page in front, as text on the clipboard.
 #include "app/app.h"
+#include "framework/hooks.h"
 #include "mainwindow/window1.h"
 
 bool Window1Class::_EditCopiaDati_Action()
@@ -8,4 +9,8 @@ bool Window1Class::_EditCopiaDati_Action()
     return false;
 }
 
-void Window1Class::CopiaDatiNegliAppunti() {}
+void Window1Class::CopiaDatiNegliAppunti()
+{
+    if (TabPanel1()->Value() == 3)
+        fw::hooks().setClipboardText(TestoCalendarioPerAppunti());
+}

@@ -509,6 +509,9 @@ void PopupMenu::applyProperty(const char *key, const PropValue &v)
 }
 
 void PopupMenu::AddRow(const QString &text) { m_combo->addItem(text); }
+void PopupMenu::AddSeparator() { m_combo->insertSeparator(m_combo->count()); }
+void PopupMenu::setRowTag(int row, const QString &tag) { m_combo->setItemData(row, tag, Qt::UserRole); }
+QString PopupMenu::RowTag(int row) const { return m_combo->itemData(row, Qt::UserRole).toString(); }
 void PopupMenu::DeleteAllRows() { m_combo->clear(); }
 int PopupMenu::ListCount() const { return m_combo->count(); }
 QString PopupMenu::List(int row) const { return m_combo->itemText(row); }

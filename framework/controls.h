@@ -46,7 +46,7 @@ struct ControlEvents {
 
 enum class ControlKind {
     TabPanel, GroupBox, PopupMenu, StaticText, BevelButton, ProgressWheel, Separator,
-    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer, HTTPSocket
+    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer, HTTPSocket, ProgressBar
 };
 
 class Control {
@@ -213,6 +213,11 @@ public:
     QWidget *widget() const override;
     void applyProperty(const char *key, const PropValue &value) override;
     void AddRow(const QString &text);
+    // A separator line; it counts as a row but cannot be chosen.
+    void AddSeparator();
+    // The tag a row carries beside its text.
+    void setRowTag(int row, const QString &tag);
+    QString RowTag(int row) const;
     void DeleteAllRows();
     int ListCount() const;
     QString List(int row) const;

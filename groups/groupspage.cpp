@@ -108,6 +108,7 @@ bool Window1Class::TastoGruppo_MouseDown(int index, int, int)
     App->DisegnaBandiereGruppo();
     App->AggiornaRigaImpostazioni();
     App->DatiModificati = true;
+    ConvertiOrarioIncontri();
     for (int i = 0; i < 12; ++i)
         Bandiera(i)->Refresh();
     return false;
@@ -263,6 +264,7 @@ void Window1Class::CampoDiffFuso_TextChange(int index)
         other->setText(text);
         App->SospendiSensibilitaCampoFuso = false;
     }
+    ConvertiOrarioIncontri();
 }
 
 void Window1Class::tastoImpostaFuso_Open(int) {}

@@ -2,6 +2,7 @@
 #include "app/app.h"
 #include "app/dialog1.h"
 #include "framework/hooks.h"
+#include "framework/listbox.h"
 #include "mainwindow/aboutwindow.h"
 #include "mainwindow/finestraregistra.h"
 #include "mainwindow/layout.h"
@@ -135,6 +136,7 @@ void Window1Class::createPart(int part)
         case fw::ControlKind::Rectangle: c = createControl<fw::Rectangle>(d.name, d.index, d.textSize, d.props, picture); break;
         case fw::ControlKind::Line: c = createControl<fw::Line>(d.name, d.index, d.textSize, d.props, picture); break;
         case fw::ControlKind::TextField: c = createControl<fw::TextField>(d.name, d.index, d.textSize, d.props, picture); break;
+        case fw::ControlKind::ListBox: c = createControl<fw::ListBox>(d.name, d.index, d.textSize, d.props, picture); break;
         default: continue;
         }
         installHandlers(c);
@@ -193,6 +195,7 @@ void Window1Class::installHandlers(fw::Control *c)
         e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
     } else if (n == QLatin1String("tastoImpostaFuso")) {
         e.Open = [this, i] { tastoImpostaFuso_Open(i); };
+        e.Action = [this, i] { tastoImpostaFuso_Action(i); };
     } else if (n == QLatin1String("BevelButton1")) {
         e.Open = [this] { BevelButton1_Open(); };
         e.Action = [this] { BevelButton1_Action(); };

@@ -3,6 +3,8 @@
 #pragma once
 #include "framework/window.h"
 
+namespace fw { class ListBox; }
+
 #include <QString>
 #include <array>
 
@@ -119,6 +121,20 @@ public:
 
     // Calendar page and kick-off times.
     void ConvertiOrarioIncontri();
+    void GeneraCalendario(const QString &filterText, const QString &tag);
+    void StaticText4_Open();
+    void PopupMenuFiltroCalendario_Open();
+    void PopupMenuFiltroCalendario_Change();
+    void ListBoxCalendario_Open();
+    bool ListBoxCalendario_CompareRows(int row1, int row2, int column, int &result);
+    bool ListBoxCalendario_CellTextPaint(QPainter &g, int row, int column, int x, int y);
+    bool ListBoxCalendario_CellClick(int row, int column, int x, int y);
+    bool ListBoxCalendario_CellBackgroundPaint(QPainter &g, int row, int column, int width, int height);
+    void tastoImpostaFuso_Action(int index);
+    // The calendar as the Edit menu's copy puts it on the clipboard: a heading line
+    // and one line a row, cells TAB-separated, each line ended by CR.
+    QString TestoCalendarioPerAppunti() const;
+    fw::ListBox *ListBoxCalendario() const;
 
     // Typed shortcuts to the controls other code reads.
     fw::TabPanel *TabPanel1() const;

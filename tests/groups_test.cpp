@@ -62,7 +62,7 @@ using GroupsPage = ProgramTest;
 TEST_F(GroupsPage, GroupAFillsTheMatchesAndTheMenus)
 {
     startProgram();
-    EXPECT_EQ(W()->Testo(0)->Text(), QStringLiteral("Friday 11 June 2010 - Time 16,00 - Johannesburg"));
+    EXPECT_EQ(W()->Testo(0)->Text(), QStringLiteral("Friday, 11 June 2010 - 16:00 - Johannesburg"));
     EXPECT_EQ(W()->Testo(1)->Text(), QStringLiteral("South Africa"));
     EXPECT_EQ(W()->Testo(2)->Text(), QStringLiteral("Mexico"));
     EXPECT_EQ(W()->Testo(16)->Text(), QStringLiteral("France"));

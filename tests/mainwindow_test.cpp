@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "framework/hooks.h"
+#include "framework/listbox.h"
 #include "mainwindow/aboutwindow.h"
 #include "mainwindow/finestraregistra.h"
 #include "mainwindow/layout.h"
@@ -73,6 +74,12 @@ QString handlersOf(const fw::Control *c)
     if (e.KeyDown) h << QStringLiteral("KeyDown");
     if (e.Paint) h << QStringLiteral("Paint");
     if (e.TextChange) h << QStringLiteral("TextChange");
+    if (const auto *list = dynamic_cast<const fw::ListBox *>(c)) {
+        if (list->CompareRows) h << QStringLiteral("CompareRows");
+        if (list->CellTextPaint) h << QStringLiteral("CellTextPaint");
+        if (list->CellClick) h << QStringLiteral("CellClick");
+        if (list->CellBackgroundPaint) h << QStringLiteral("CellBackgroundPaint");
+    }
     h.sort();
     return h.join(u',');
 }
@@ -128,11 +135,7 @@ TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
         EXPECT_EQ(kindName(c->kind()), it->second.kind) << c->Name.toStdString();
         if (it->second.textSize > 0)
             EXPECT_EQ(c->textSize(), it->second.textSize) << c->Name.toStdString();
-        QString expectedHandlers = it->second.handlers;
-        // The time-zone window the button opens does not exist yet.
-        if (c->Name == QLatin1String("tastoImpostaFuso"))
-            expectedHandlers = QStringLiteral("Open");
-        EXPECT_EQ(handlersOf(c), sorted(expectedHandlers)) << c->Name.toStdString() << " " << c->Index();
+        EXPECT_EQ(handlersOf(c), sorted(it->second.handlers)) << c->Name.toStdString() << " " << c->Index();
     }
     for (const ControlDef &d : Window1Controls())
         EXPECT_EQ(d.part, expected.at({QString::fromLatin1(d.name), d.index}).part) << d.name;
