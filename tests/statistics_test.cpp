@@ -351,3 +351,16 @@ TEST_F(StatisticsPage, EachFlagFollowsTheNameInItsRow)
     fw::Canvas *flag1 = W()->ctl<fw::Canvas>(QStringLiteral("BandieraStat"), 1);
     EXPECT_NE(flag1->widget()->grab().toImage().pixelColor(12, 8), QColor(Qt::red));
 }
+
+TEST_F(StatisticsPage, ARunEndsWithTheWindow)
+{
+    startProgram();
+    fw::Thread::setSliceMs(0);
+    clickTab(2);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(wheel()->Visible()) << "a run in progress";
+    DestroyWindow1();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(); // nothing left to resume
+    EXPECT_FALSE(Window1Exists()) << "no run brought a window back";
+}
