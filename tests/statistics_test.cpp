@@ -1,4 +1,5 @@
 #include "framework/hooks.h"
+#include "mainwindow/layout.h"
 #include "mainwindow/menu.h"
 #include "pictures/pictures.h"
 #include "tests/stats_helpers.h"
@@ -64,6 +65,30 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(StatisticsPage, ItsControlsTakeTheirPlacesInTheCreationOrder)
+{
+    QFile f(QStringLiteral(QUARZOLA_FIXTURES "/creation_order.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::map<std::pair<QString, int>, QStringList> expected;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts).mid(1)) {
+        const QStringList c = line.split(u'\t');
+        expected[{c[2], c[3].toInt()}] = c;
+    }
+    const std::map<fw::Picture (*)(), QString> pictures = {{GrigliaStatistiche, "GrigliaStatistiche"},
+                                                           {GironiABCD, "GironiABCD"},
+                                                           {GironiEFGH, "GironiEFGH"}};
+    const std::vector<ControlDef> &rows = StatisticsControls();
+    EXPECT_EQ(rows.size(), 336u) << "48 controls and the 288 table elements";
+    for (const ControlDef &d : rows) {
+        const auto it = expected.find({QString::fromLatin1(d.name), d.index});
+        ASSERT_NE(it, expected.end()) << d.name << " " << d.index;
+        EXPECT_EQ(d.seq, it->second[0].toInt()) << d.name << " " << d.index;
+        EXPECT_EQ(d.part, it->second[1].toInt()) << d.name << " " << d.index;
+        EXPECT_EQ(d.textSize, it->second[5].toDouble()) << d.name << " " << d.index;
+        EXPECT_EQ(d.picture ? pictures.at(d.picture) : QString(), it->second.value(7)) << d.name;
+    }
+}
 
 TEST_F(StatisticsPage, EveryTableElementStandsWhereTheRulePutsIt)
 {
