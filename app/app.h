@@ -2,6 +2,7 @@
 // language, and the shared operations on the tournament database.
 #pragma once
 #include "framework/picture.h"
+#include "framework/thread.h"
 
 #include <QString>
 #include <array>
@@ -73,6 +74,11 @@ public:
 
     // Statistics page.
     void DisegnaTabellaSquadreStat();
+    // Counts every team's figures over a match set (0 groups, 1 knockout, 2 all) into
+    // the statistics table; runs on the statistics thread.
+    fw::Task<> CalcolaStatistiche(int32_t set);
+    // The team number of a name in the statistics table's name column; 32 for none.
+    int32_t NumeroSquadra(const QString &name) const;
 
     // The database file.
     void LeggiDatabase();

@@ -364,6 +364,15 @@ void StaticText::setTextAlign(int align)
     m_label->setAlignment(textAlign(align) | Qt::AlignTop);
 }
 
+QString TextOf(const Control *c)
+{
+    if (auto *t = dynamic_cast<const StaticText *>(c))
+        return t->Text();
+    if (auto *f = dynamic_cast<const TextField *>(c))
+        return f->Text();
+    return QString();
+}
+
 // ---------------------------------------------------------------- TextField
 
 TextFieldWidget::TextFieldWidget(TextField *field, QWidget *parent) : QLineEdit(parent), m_field(field) {}
@@ -743,12 +752,42 @@ void PushButton::push() { static_cast<QPushButton *>(m_widget)->click(); }
 
 // ---------------------------------------------------------------- ProgressWheel
 
+namespace {
+// Steps a widget's animation while the widget is on screen, and only then.
+class TurnWhileShown : public QObject {
+public:
+    TurnWhileShown(QWidget *widget, std::function<void()> step) : QObject(widget), m_timer(new QTimer(this))
+    {
+        m_timer->setInterval(80);
+        QObject::connect(m_timer, &QTimer::timeout, this, std::move(step));
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            m_timer->start();
+        else if (e->type() == QEvent::Hide)
+            m_timer->stop();
+        return false;
+    }
+
+private:
+    QTimer *m_timer;
+};
+} // namespace
+
 ProgressWheel::ProgressWheel(Window *w, int32_t index) : Control(w, ControlKind::ProgressWheel, index)
 {
-    m_widget = new PaintedWidget(w->creationParent(), [](QPainter &p, const QRect &r) {
+    m_widget = new PaintedWidget(w->creationParent(), [this](QPainter &p, const QRect &r) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::darkGray, 2));
-        p.drawArc(r.adjusted(2, 2, -2, -2), 0, 270 * 16);
+        p.drawArc(r.adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
+    });
+    new TurnWhileShown(m_widget, [this] {
+        m_angle = (m_angle + 30) % 360;
+        m_widget->update();
     });
 }
 

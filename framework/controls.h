@@ -315,6 +315,7 @@ public:
 
 private:
     QWidget *m_widget;
+    int m_angle = 0;
 };
 
 // A timer: Mode 0 off, 1 fires once, 2 fires every Period milliseconds.
@@ -364,5 +365,8 @@ private:
     int m_value = 0;
     bool m_applying = false;
 };
+
+// The text a static text or a text field shows; empty for any other control or none.
+QString TextOf(const Control *c);
 
 } // namespace fw

@@ -65,7 +65,7 @@ void ListBoxWidget::scrollContentsBy(int, int)
 
 ListBox::ListBox(Window *w, int32_t index) : Control(w, ControlKind::ListBox, index)
 {
-    m_widget = new ListBoxWidget(this, w->content());
+    m_widget = new ListBoxWidget(this, w->creationParent());
     m_columns.resize(1);
     applyFont();
 }

@@ -8,7 +8,7 @@ namespace fw {
 
 ProgressBar::ProgressBar(Window *w, int32_t index) : Control(w, ControlKind::ProgressBar, index)
 {
-    m_bar = new QProgressBar(w->content());
+    m_bar = new QProgressBar(w->creationParent());
     m_bar->setTextVisible(false);
     show();
 }

@@ -402,6 +402,11 @@ void Window1Class::TabPanel1_Change()
             App->DisegnaTabellaSquadreStat();
             if (App->StatisticheDaAggiornare) {
                 if (App->DatiGruppoModificati) {
+                    // The knockout figures count the round of 16 the placings give.
+                    if (App->TabelloneDaAggiornare) {
+                        AggiornaTabellone();
+                        App->TabelloneDaAggiornare = false;
+                    }
                     AggiornaStatistiche();
                     App->DatiGruppoModificati = false;
                 } else if (App->TabelloneDaAggiornare) {

@@ -114,6 +114,36 @@ public:
 
     // Statistics page.
     void AggiornaStatistiche();
+    // Runs a statistics computation still in progress to its end now.
+    void CompletaStatistiche();
+    void MenuTipoStat_Open();
+    void MenuTipoStat_Change();
+    void StaticText22_Open();
+    void StaticText23_Open();
+    void TastoEsportaTXT_Open();
+    void TastoEsportaTXT_Action();
+    void TastoEsportaHTML_Open();
+    void TastoEsportaHTML_Action();
+    void BandieraStat_Paint(int index, QPainter &g);
+    void TestoSquadraStat_Open(int index);
+    void StaticText2_Open();
+    void StaticText18_Open();
+    void StaticText19_Open();
+    void StaticText26_Open();
+    void StaticText27_Open();
+    void StaticText28_Open();
+    void StaticText56_Open();
+    void StaticText11_Open();
+    void StaticText12_Open();
+    void StaticText13_Open();
+    void StaticText14_Open();
+    void StaticText15_Open();
+    void StaticText16_Open();
+    void StaticText17_Open();
+    void StaticText20_Open();
+    void StaticText21_Open();
+    void EsportaStatTXT();
+    void EsportaStatHTML();
 
     // Clipboard copy of the page in front.
     bool _EditCopiaDati_Action();

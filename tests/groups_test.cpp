@@ -232,7 +232,8 @@ TEST_F(GroupsPage, EnglishCaptionsAndMoves)
     EXPECT_EQ(W()->ctl<fw::GroupBox>(QStringLiteral("GroupBox1"))->Caption(), QStringLiteral("Groups:"));
     EXPECT_EQ(W()->ctl<fw::GroupBox>(QStringLiteral("GroupBox2"))->Caption(), QStringLiteral("Matches:"));
     EXPECT_EQ(W()->ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->Caption(), QStringLiteral("Legend"));
-    EXPECT_EQ(W()->ctl<fw::StaticText>(QStringLiteral("Legenda"), 6), nullptr);
+    EXPECT_EQ(W()->ctl<fw::StaticText>(QStringLiteral("Legenda"), 6)->Text(), QStringLiteral("GA =goals against"));
+    EXPECT_EQ(W()->ctl<fw::StaticText>(QStringLiteral("Legenda"), 6)->Left(), 200);
     EXPECT_EQ(W()->ctl<fw::StaticText>(QStringLiteral("Legenda"), 1)->Text(), QStringLiteral("M = matches"));
     EXPECT_EQ(W()->ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), 0)->Text(), QStringLiteral("0"));
 

@@ -419,7 +419,7 @@ TEST_F(MainWindow, TheTabControllerClearsTheFlagsOfThePageShown)
         bool stats, group, table, bracket;
         bool groupAfter, tableAfter, bracketAfter;
     } cases[] = {
-        {true, true, true, true, false, true, true},
+        {true, true, true, true, false, false, true},
         {true, false, true, true, false, false, true},
         {true, false, false, true, false, false, false},
         {true, false, false, false, false, false, false},
