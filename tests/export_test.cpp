@@ -2,7 +2,6 @@
 #include "mainwindow/menu.h"
 #include "tests/stats_helpers.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 
