@@ -108,25 +108,18 @@ QString AppClass::MsgErroreScrittura(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
-QString AppClass::MsgErroreLettura(const QString &path, const QString &reason) const
+QString AppClass::MsgErroreLettura(const QString &path, const QString &reason, bool fileKept) const
 {
     if (AppLanguage == QLatin1String("IT"))
-        return QStringLiteral("Non è stato possibile leggere o creare il database dei risultati:\n%1\n\n%2\n\n"
-                              "Il programma usa i gironi e il calendario iniziali.")
+        return (fileKept ? QStringLiteral("Non è stato possibile leggere il database dei risultati:\n%1\n\n%2\n\n"
+                                          "Il programma usa i gironi e il calendario iniziali e non sostituirà quel file.")
+                         : QStringLiteral("Non è stato possibile leggere o creare il database dei risultati:\n%1\n\n%2\n\n"
+                                          "Il programma usa i gironi e il calendario iniziali."))
             .arg(path, reason);
-    return QStringLiteral("The results database could not be read or created:\n%1\n\n%2\n\n"
-                          "The program works on the initial draw and fixtures.")
-        .arg(path, reason);
-}
-
-QString AppClass::MsgDatabaseIllegibile(const QString &path, const QString &reason) const
-{
-    if (AppLanguage == QLatin1String("IT"))
-        return QStringLiteral("Non è stato possibile leggere il database dei risultati:\n%1\n\n%2\n\n"
-                              "Il programma usa i gironi e il calendario iniziali e non sostituirà quel file.")
-            .arg(path, reason);
-    return QStringLiteral("The results database could not be read:\n%1\n\n%2\n\n"
-                          "The program works on the initial draw and fixtures and will not replace that file.")
+    return (fileKept ? QStringLiteral("The results database could not be read:\n%1\n\n%2\n\n"
+                                      "The program works on the initial draw and fixtures and will not replace that file.")
+                     : QStringLiteral("The results database could not be read or created:\n%1\n\n%2\n\n"
+                                      "The program works on the initial draw and fixtures."))
         .arg(path, reason);
 }
 
@@ -193,12 +186,9 @@ void AppClass::LeggiDatabase()
     if (!lines) {
         // Nothing usable on disk: work on the default content, and say so.
         lines = DefaultDatabaseLines(*this);
-        if (existed) {
+        if (existed)
             DatabaseUnreadable = error;
-            fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgDatabaseIllegibile(path, error));
-        } else {
-            fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error));
-        }
+        fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error, existed));
     }
     for (int i = 1; i <= kDatabaseLines; ++i)
         Riga[i] = i <= lines->size() ? lines->at(i - 1) : QString();

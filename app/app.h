@@ -96,8 +96,8 @@ public:
 
     // The texts of messages this program adds for failures of its own files.
     QString MsgErroreScrittura(const QString &path, const QString &reason) const;
-    QString MsgErroreLettura(const QString &path, const QString &reason) const;
-    QString MsgDatabaseIllegibile(const QString &path, const QString &reason) const;
+    // fileKept: the file is there but unreadable, and the program leaves it alone.
+    QString MsgErroreLettura(const QString &path, const QString &reason, bool fileKept = false) const;
     QString MsgDatabaseLasciato() const;
 
 private:
