@@ -86,6 +86,12 @@ public:
     bool ScriviDatabase();
     void CreaNuovoDatabase();
     QString DatabasePath() const;
+    // Why the file at the database's path, which exists, could not be read at start;
+    // empty when it was read. Save never replaces such a file with what the program
+    // holds instead (the defaults).
+    QString DatabaseUnreadable;
+    // Removes the temporary copies a save left behind when it was cut short.
+    void RemoveStaleSaveCopies();
 
     // Save command: settings line, pending page entries, file. False when the write failed.
     bool ComandoSalva();
@@ -96,7 +102,9 @@ public:
 
     // The texts of messages this program adds for failures of its own files.
     QString MsgErroreScrittura(const QString &path, const QString &reason) const;
-    QString MsgErroreLettura(const QString &path, const QString &reason) const;
+    // fileKept: the file is there but unreadable, and the program leaves it alone.
+    QString MsgErroreLettura(const QString &path, const QString &reason, bool fileKept = false) const;
+    QString MsgDatabaseLasciato() const;
 
     // Calendar and time zones: the month number 1..12 of an English or Italian month
     // name, long or short, -1 for any other text; the Set Timezone command.

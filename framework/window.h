@@ -78,7 +78,8 @@ public:
     int Top() const;
     void setLeft(int left);
     void setTop(int top);
-    QString Title() const { return windowTitle(); }
+    QString Title() const { return m_title; }
+    void setTitle(const QString &title);
     int Placement() const { return m_placement; }
     int Frame() const { return m_frame; }
 
@@ -103,6 +104,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Return and Enter press the default button, Escape the cancel button, when the
+    // control with the focus did not take the key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void addControl(Control *c, const QString &name);
@@ -110,6 +114,7 @@ private:
     void applyTabOrder();
     void setControlPicture(Control *c, Picture p);
     void placeCentred();
+    PushButton *buttonWithRole(bool isDefault) const;
 
     QWidget *m_content;
     QWidget *m_creationParent = nullptr;
@@ -125,6 +130,7 @@ private:
     bool m_placed = false;
     QEventLoop *m_modalLoop = nullptr;
     Picture m_backdrop;
+    QString m_title;
 };
 
 } // namespace fw
