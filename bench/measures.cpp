@@ -5,6 +5,15 @@
 #include "framework/controls.h"
 
 #include <QStringList>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <array>
+#include <cmath>
+#include <tuple>
+#include "framework/hooks.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -68,6 +77,54 @@ void clearBracket(Window1Class *w)
 }
 } // namespace
 
+// The statistics of all matches counted straight from the lines and the bracket's
+// fields into the table's labels: what a run does, without its thread.
+void bareStatistics(Window1Class *w)
+{
+    std::array<std::array<int, 7>, 32> t{};
+    QHash<QString, int> number;
+    for (int i = 0; i < 32; ++i)
+        number.insert(w->ctl<fw::StaticText>(QStringLiteral("TestoSquadraStat"), i)->Text(), i);
+    const auto count = [&](const QString &a, const QString &b, const QString &sa, const QString &sb) {
+        const int ka = number.value(a, 32), kb = number.value(b, 32);
+        if (a.isEmpty() || b.isEmpty() || ka == 32 || kb == 32 || sa.isEmpty() || sb.isEmpty())
+            return;
+        const int ga = int(std::trunc(std::fabs(sa.toDouble()))), gb = int(std::trunc(std::fabs(sb.toDouble())));
+        ++t[ka][1], ++t[kb][1];
+        t[ka][5] += ga, t[kb][5] += gb, t[ka][6] += gb, t[kb][6] += ga;
+        if (ga == gb)
+            ++t[ka][3], ++t[kb][3];
+        else if (ga > gb)
+            ++t[ka][2], ++t[kb][4];
+        else
+            ++t[ka][4], ++t[kb][2];
+    };
+    for (int g = 1; g <= 8; ++g)
+        for (int m = 0; m < 6; ++m) {
+            const int first = 31 * g - 26 + 5 * m;
+            count(App->Riga[first + 1], App->Riga[first + 2], App->Riga[first + 3], App->Riga[first + 4]);
+        }
+    for (const auto &[teams, scores, matches] : {std::tuple<const char *, const char *, int>{"OttaviSquadra", "RisultatoOttavi", 8},
+                                                 {"QuartiSquadra", "RisultatoQuarti", 4},
+                                                 {"SemifinaleSquadra", "RisultatoSemiFinali", 2},
+                                                 {"TerzoSquadra", "RisultatoTerzo", 1},
+                                                 {"FinaleSquadra", "RisultatoFinale", 1}})
+        for (int j = 0; j < matches; ++j) {
+            const auto text = [w](const char *name, int i) {
+                fw::Control *c = w->control(QString::fromLatin1(name), i);
+                if (auto *f = dynamic_cast<fw::TextField *>(c))
+                    return f->Text();
+                return static_cast<fw::StaticText *>(c)->Text();
+            };
+            count(text(teams, 2 * j), text(teams, 2 * j + 1), text(scores, 2 * j), text(scores, 2 * j + 1));
+        }
+    static const char *const columns[7] = {"TestoPuntiStat", "TestoGiocateStat", "TestoVittorieStat", "TestoPareggiStat",
+                                           "TestoSconfitteStat", "TestoRetiFatteStat", "TestoRetiSubiteStat"};
+    for (int i = 0; i < 32; ++i)
+        for (int c = 0; c < 7; ++c)
+            w->ctl<fw::StaticText>(QString::fromLatin1(columns[c]), i)->label()->setText(c ? QString::number(t[i][c]) : QString());
+}
+
 void AddProgramMeasures(std::vector<Row> &rows, int rounds, PlainWindow *plain)
 {
     Window1Class *w = Window1();
@@ -85,6 +142,41 @@ void AddProgramMeasures(std::vector<Row> &rows, int rounds, PlainWindow *plain)
                                    w->ctl<fw::TextField>(name, i)->setText(scores2010[k++]);
                            },
                            nullptr));
+    // The statistics page, first visited, then one run over all matches.
+    w->TabPanel1()->setValue(2);
+    auto *sets = w->ctl<fw::PopupMenu>(QStringLiteral("MenuTipoStat"));
+    auto *exportButton = w->ctl<fw::BevelButton>(QStringLiteral("TastoEsportaTXT"));
+    const auto finishRun = [exportButton] {
+        while (!exportButton->Enabled())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+    };
+    sets->setListIndex(2);
+    finishRun();
+    rows.push_back(compare(QStringLiteral("statistics: one run over all matches, with yields"), rounds, nullptr,
+                           [&] {
+                               w->AggiornaStatistiche();
+                               finishRun();
+                           },
+                           [w] { bareStatistics(w); }));
+    rows.push_back(compare(QStringLiteral("statistics: run finished at once (no event loop)"), rounds, nullptr,
+                           [&] {
+                               w->AggiornaStatistiche();
+                               w->CompletaStatistiche();
+                           },
+                           nullptr));
+
+    QTemporaryDir exports;
+    fw::hooks().saveFileName = [&exports](QWidget *, const QString &name) { return exports.filePath(name); };
+    rows.push_back(compare(QStringLiteral("statistics: text export"), rounds, nullptr, [w] { w->EsportaStatTXT(); }, nullptr));
+    rows.push_back(compare(QStringLiteral("statistics: HTML export"), rounds, nullptr, [w] { w->EsportaStatHTML(); }, nullptr));
+    fw::hooks().saveFileName = [](QWidget *, const QString &) { return QString(); };
+
+    w->TabPanel1()->setValue(3);
+    auto *filter = w->ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"));
+    rows.push_back(compare(QStringLiteral("calendar: 64 rows generated and sorted"), rounds, nullptr,
+                           [filter] { filter->setListIndex(0); }, nullptr));
+    w->TabPanel1()->setValue(1);
+
     auto *last16 = w->ctl<fw::TextField>(QStringLiteral("RisultatoOttavi"), 15);
     int keystroke = 0;
     rows.push_back(compare(QStringLiteral("bracket: one keystroke's cascade"), rounds, nullptr,
@@ -100,6 +192,7 @@ void AddProgramMeasures(std::vector<Row> &rows, int rounds, PlainWindow *plain)
                            [&] { plainSave(plainPath, bytes); }));
 
     int g = 0;
+    w->TabPanel1()->setValue(0);
     rows.push_back(compare(QStringLiteral("group switch: handler and repaint"), rounds, [&] { g = g % 8 + 1; },
                            [&] {
                                w->TastoGruppo_MouseDown(g - 1, 1, 1);

@@ -103,9 +103,9 @@ void Window::applyTabOrder()
 void Window::addControl(Control *c, const QString &name)
 {
     c->Name = name;
-    if (m_byName.find(name) == m_byName.end())
+    if (m_known.insert(name).second)
         m_names.push_back(name);
-    m_byName.emplace(name, c);
+    m_byName.emplace(std::make_pair(name, c->Index()), c);
     m_order.push_back(c);
     if (QWidget *w = c->widget())
         w->raise();
@@ -113,11 +113,8 @@ void Window::addControl(Control *c, const QString &name)
 
 Control *Window::control(const QString &name, int32_t index) const
 {
-    auto [first, last] = m_byName.equal_range(name);
-    for (auto it = first; it != last; ++it)
-        if (it->second->Index() == index)
-            return it->second;
-    return nullptr;
+    const auto it = m_byName.find(std::make_pair(name, index));
+    return it == m_byName.end() ? nullptr : it->second;
 }
 
 void Window::setControlPicture(Control *c, Picture p)

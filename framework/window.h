@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <map>
+#include <set>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -121,7 +123,9 @@ private:
     bool m_showWhenBuilt = false;
     std::vector<Control *> m_order;
     std::vector<QString> m_names;
-    std::multimap<QString, Control *> m_byName;
+    // By name and index: pages look controls up by both on every change.
+    std::map<std::pair<QString, int32_t>, Control *> m_byName;
+    std::set<QString> m_known;
     bool m_built = false;
     bool m_closed = false;
     bool m_closing = false;

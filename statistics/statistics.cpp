@@ -115,6 +115,20 @@ QString controlText(Window1Class *w, const char *name, int index)
     return fw::TextOf(w->control(QString::fromLatin1(name), index));
 }
 
+// The 32 team-name cells of the tables, looked up once per window: every counted
+// match asks for two team numbers.
+const std::array<fw::StaticText *, 32> &teamNameCells(Window1Class *w)
+{
+    static QPointer<Window1Class> owner;
+    static std::array<fw::StaticText *, 32> cells{};
+    if (owner != w) {
+        owner = w;
+        for (int i = 0; i < 32; ++i)
+            cells[i] = w->ctl<fw::StaticText>(QStringLiteral("TestoSquadraStat"), i);
+    }
+    return cells;
+}
+
 void setEnglishText(Window1Class *w, const char *name, const char *text)
 {
     if (english())
@@ -130,8 +144,9 @@ int32_t AppClass::NumeroSquadra(const QString &name) const
     Window1Class *w = Window1(false);
     if (name.isEmpty() || !w)
         return 32;
+    const auto &cells = teamNameCells(w);
     for (int i = 0; i < 32; ++i)
-        if (controlText(w, "TestoSquadraStat", i) == name)
+        if (cells[i] && cells[i]->Text() == name)
             return i;
     return 32;
 }
