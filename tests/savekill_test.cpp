@@ -1,0 +1,55 @@
+// Saving is killed (kill -9) at random moments, a few hundred times: the database is
+// always one whole version, the old or a new one, and the next start leaves no
+// temporary copy behind.
+#include "app/app.h"
+#include "tests/testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+
+using SaveKill = ProgramTest;
+
+TEST_F(SaveKill, AKilledSaveLeavesOneWholeVersionAndTheNextStartNoCopy)
+{
+    makeApp();
+    App->LeggiDatabase(); // the default database
+    const QByteArray original = fileBytes();
+    ASSERT_EQ(original.count('\n'), 370);
+    // The two versions the saving program alternates between: line 8 "1" or "2".
+    QStringList lines = QString::fromUtf8(original).split(u'\n');
+    QByteArray versions[2];
+    for (int v = 0; v < 2; ++v) {
+        lines[7] = QString::number(v + 1);
+        versions[v] = lines.join(u'\n').toUtf8();
+    }
+
+    QRandomGenerator random(20100711);
+    const int rounds = 300;
+    int killedWhileSaving = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess saver;
+        saver.start(QStringLiteral(QUARZOLA_SAVELOOP), {folder()});
+        ASSERT_TRUE(saver.waitForStarted());
+        // Kill at any moment: before the first save too, now and then.
+        if (round % 10 != 0 && saver.waitForReadyRead(5000))
+            ++killedWhileSaving;
+        QThread::usleep(random.bounded(3000));
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        ASSERT_TRUE(saver.waitForFinished(5000));
+
+        const QByteArray now = fileBytes();
+        ASSERT_TRUE(now == original || now == versions[0] || now == versions[1])
+            << "round " << round << ": " << now.size() << " bytes, not one whole version";
+    }
+    EXPECT_GT(killedWhileSaving, rounds / 2);
+
+    // The next start clears what the killed saves left.
+    makeApp();
+    App->LeggiDatabase();
+    const QStringList left = QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
