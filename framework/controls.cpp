@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 #include "framework/window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -701,6 +703,85 @@ ProgressWheel::ProgressWheel(Window *w, int32_t index) : Control(w, ControlKind:
 }
 
 QWidget *ProgressWheel::widget() const { return m_widget; }
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Window *w, int32_t index) : Control(w, ControlKind::CheckBox, index)
+{
+    auto *b = new QCheckBox(w->content());
+    QObject::connect(b, &QCheckBox::toggled, b, [this](bool) {
+        if (events.Action)
+            events.Action();
+    });
+    m_widget = b;
+    applyFont();
+}
+
+QWidget *CheckBox::widget() const { return m_widget; }
+
+void CheckBox::applyProperty(const char *key, const PropValue &v)
+{
+    auto *b = static_cast<QCheckBox *>(m_widget);
+    if (is(key, "Caption")) {
+        setCaption(asString(v));
+    } else if (is(key, "Value")) {
+        const QSignalBlocker quiet(b); // applying raises nothing
+        b->setChecked(asBool(v));
+    } else {
+        Control::applyProperty(key, v);
+    }
+}
+
+QString CheckBox::Caption() const { return static_cast<QCheckBox *>(m_widget)->text(); }
+void CheckBox::setCaption(const QString &c) { static_cast<QCheckBox *>(m_widget)->setText(c); }
+bool CheckBox::Value() const { return static_cast<QCheckBox *>(m_widget)->isChecked(); }
+void CheckBox::setValue(bool ticked) { static_cast<QCheckBox *>(m_widget)->setChecked(ticked); }
+
+// ---------------------------------------------------------------- ProgressBar
+
+ProgressBar::ProgressBar(Window *w, int32_t index) : Control(w, ControlKind::ProgressBar, index)
+{
+    auto *bar = new QProgressBar(w->content());
+    bar->setTextVisible(false);
+    m_widget = bar;
+    show();
+}
+
+QWidget *ProgressBar::widget() const { return m_widget; }
+
+void ProgressBar::applyProperty(const char *key, const PropValue &v)
+{
+    if (is(key, "Maximum"))
+        setMaximum(asInt(v));
+    else if (is(key, "Value"))
+        setValue(asInt(v));
+    else
+        Control::applyProperty(key, v);
+}
+
+void ProgressBar::setMaximum(int maximum)
+{
+    m_maximum = maximum;
+    show();
+}
+
+void ProgressBar::setValue(int value)
+{
+    m_value = value;
+    show();
+}
+
+void ProgressBar::show()
+{
+    auto *bar = static_cast<QProgressBar *>(m_widget);
+    if (m_maximum < 0) {
+        bar->setRange(0, 0); // Qt's busy display
+        return;
+    }
+    // A maximum of 0 shows an empty bar, not Qt's busy display.
+    bar->setRange(0, qMax(1, m_maximum));
+    bar->setValue(m_maximum > 0 ? qBound(0, m_value, m_maximum) : 0);
+}
 
 // ---------------------------------------------------------------- Timer
 

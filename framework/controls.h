@@ -46,7 +46,7 @@ struct ControlEvents {
 
 enum class ControlKind {
     TabPanel, GroupBox, PopupMenu, StaticText, BevelButton, ProgressWheel, Separator,
-    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer
+    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer, ProgressBar
 };
 
 class Control {
@@ -300,6 +300,42 @@ public:
 
 private:
     QWidget *m_widget;
+};
+
+// A check box; raises Action when its state changes, by a click or from code.
+class CheckBox : public Control {
+public:
+    CheckBox(Window *w, int32_t index = kNoIndex);
+    QWidget *widget() const override;
+    void applyProperty(const char *key, const PropValue &value) override;
+    QString Caption() const;
+    void setCaption(const QString &c);
+    bool Value() const;
+    // Ticking or unticking from code acts as a click: Action is raised when the state changes.
+    void setValue(bool ticked);
+
+private:
+    QWidget *m_widget;
+};
+
+// A progress bar: Value out of Maximum; a Maximum of -1 shows a busy display without a
+// value until a maximum is set again. The value shown stays within 0..Maximum.
+class ProgressBar : public Control {
+public:
+    ProgressBar(Window *w, int32_t index = kNoIndex);
+    QWidget *widget() const override;
+    void applyProperty(const char *key, const PropValue &value) override;
+    int Maximum() const { return m_maximum; }
+    void setMaximum(int maximum);
+    int Value() const { return m_value; }
+    void setValue(int value);
+    bool busy() const { return m_maximum < 0; }
+
+private:
+    void show();
+    QWidget *m_widget;
+    int m_maximum = 0;
+    int m_value = 0;
 };
 
 // A timer: Mode 0 off, 1 fires once, 2 fires every Period milliseconds.

@@ -1,0 +1,6 @@
+#include "app/app.h"
+
+bool AppClass::_OpzioniAggiornaOnline_Action()
+{
+    return false;
+}
