@@ -46,7 +46,7 @@ struct ControlEvents {
 
 enum class ControlKind {
     TabPanel, GroupBox, PopupMenu, StaticText, BevelButton, ProgressWheel, Separator,
-    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer, ProgressBar
+    Canvas, Rectangle, Line, TextField, ListBox, PushButton, CheckBox, Timer, HTTPSocket, ProgressBar
 };
 
 class Control {
@@ -93,6 +93,9 @@ public:
     Control *parentControl() const { return m_parent; }
 
     void Refresh();
+
+    // Called once the window has closed: a control that works in the background stops.
+    virtual void windowClosed() {}
 
     ControlEvents events;
 

@@ -258,6 +258,8 @@ void Window::closeEvent(QCloseEvent *event)
     }
     event->accept();
     m_closed = true;
+    for (Control *c : m_order)
+        c->windowClosed();
     Event_Close();
     if (m_modalLoop)
         m_modalLoop->quit();
