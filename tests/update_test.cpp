@@ -1,8 +1,12 @@
 #include "app/app.h"
+#include "app/defaultdb.h"
+#include "framework/hooks.h"
+#include "framework/httpsocket.h"
 #include "framework/strings.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
 #include "tests/testutil.h"
+#include "update/finestraaggiornadb.h"
 #include "update/finestraproxy.h"
 
 #include <QApplication>
@@ -10,7 +14,13 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTabBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -261,4 +271,500 @@ TEST_F(ProxyWindow, TheItalianProgramKeepsItsTexts)
     pasteInto(w, "ProxyField", QStringLiteral("a<->b"));
     clickButton(w, "BottoneSi");
     EXPECT_EQ(rec.messages, QStringList{QStringLiteral("Il campo indirizzo del proxy non può contenere \"<->\" né un a capo.")});
+}
+
+// ================================================================== online update window
+
+namespace {
+
+const char kPath[] = "/quarzola/onlineupdate/db_quarzola_en.txt";
+
+// The maker's web server, or a proxy: answers every request with the same raw reply
+// (status line and all) and records each request as it came, byte for byte. With
+// holdOpen it sends the reply's first holdAfter bytes and keeps the connection open.
+class WebServer {
+public:
+    WebServer()
+    {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *c = m_server.nextPendingConnection()) {
+                m_open = c;
+                QObject::connect(c, &QTcpSocket::readyRead, c, [this, c] { answer(c); });
+                QObject::connect(c, &QTcpSocket::disconnected, c, [this] { ++closed; });
+            }
+        });
+    }
+    int port() const { return m_server.serverPort(); }
+
+    QByteArray reply;
+    bool holdOpen = false;
+    int holdAfter = 0;
+    QList<QByteArray> requests;
+    int closed = 0;
+
+private:
+    void answer(QTcpSocket *c)
+    {
+        m_request += c->readAll();
+        if (!m_request.contains("\r\n\r\n"))
+            return;
+        requests << std::exchange(m_request, QByteArray());
+        if (holdOpen) {
+            c->write(reply.left(holdAfter));
+            return;
+        }
+        c->write(reply);
+        c->disconnectFromHost();
+    }
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_open;
+    QByteArray m_request;
+};
+
+QByteArray ok200(const QByteArray &body) { return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body; }
+
+// The results file as the maker's server holds it: the database layout, some results,
+// a settings line of its own, New Zealand spelt as on disk.
+QStringList servedLines(const QString &version = QStringLiteral("1.1"),
+                        const QString &page = QStringLiteral("http://www.quarzola.example/quarzola/"))
+{
+    QStringList l = DefaultDatabaseLines(*App);
+    l[0] = page + QStringLiteral("<->") + version + QStringLiteral("<->quarzolaonlinedb");
+    l[2] = QStringLiteral("8<->9<->evil.example:1<->mallory<->bWFsbG9yeQ");
+    // Group A, South Africa - Mexico 3-1; group E, Netherlands - Denmark 2-0, placings.
+    l[7] = QStringLiteral("3");
+    l[8] = QStringLiteral("1");
+    l[131] = QStringLiteral("2");
+    l[132] = QStringLiteral("0");
+    l[253] = QStringLiteral("Uruguay");
+    l[273] = QStringLiteral("Netherlands");
+    l[274] = QStringLiteral("Japan");
+    // A round-of-16 score and the final's.
+    l[293] = QStringLiteral("2");
+    l[328] = QStringLiteral("1");
+    return l;
+}
+
+QByteArray join(const QStringList &lines, const char *end, bool finalEnd = true)
+{
+    const QByteArray e(end);
+    return lines.join(QString::fromLatin1(end)).toUtf8() + (finalEnd ? e : QByteArray());
+}
+
+struct Flags {
+    bool v[9];
+    bool operator==(const Flags &o) const { return std::equal(v, v + 9, o.v); }
+};
+Flags flags()
+{
+    return {{App->DatiModificati, App->DatiGruppoModificati, App->DatiTabelloneModificati,
+             App->AlberoTabelloneDaAggiornare, App->TabelloneDaAggiornare, App->PrimoClickSulTabellone,
+             App->PrimoClickSulleStatistiche, App->StatisticheDaAggiornare, App->SospendiSensibilitaTabellone}};
+}
+void PrintTo(const Flags &f, std::ostream *os)
+{
+    for (bool b : f.v)
+        *os << (b ? '1' : '0');
+}
+
+fw::StaticText *progressText(FinestraAggiornaDBClass *w) { return w->ctl<fw::StaticText>(QStringLiteral("TestoProgressione")); }
+fw::ProgressBar *bar(FinestraAggiornaDBClass *w) { return w->ctl<fw::ProgressBar>(QStringLiteral("BarraStato")); }
+fw::HTTPSocket *socketOf(FinestraAggiornaDBClass *w) { return w->ctl<fw::HTTPSocket>(QStringLiteral("HttpSocketUpdate")); }
+bool enabled(FinestraAggiornaDBClass *w, const char *name) { return w->control(QString::fromLatin1(name))->Enabled(); }
+
+FinestraAggiornaDBClass *openUpdateWindow()
+{
+    EXPECT_TRUE(Menu().Choose(QStringLiteral("OpzioniAggiornaOnline")));
+    return FinestraAggiornaDB(false);
+}
+
+bool waitForClose() { return QTest::qWaitFor([] { return FinestraAggiornaDB(false) == nullptr; }, 5000); }
+
+bool waitForFailure(FinestraAggiornaDBClass *w)
+{
+    return QTest::qWaitFor([w] { return w->control(QStringLiteral("BottoneOK"))->Enabled(); }, 5000);
+}
+
+QString errorText(int code) { return QStringLiteral("A connection error occurred. Retry ? (cod. %1)").arg(code); }
+
+// Records the window's progress text and bar as each socket event arrives.
+void spyOnProgress(FinestraAggiornaDBClass *w, QStringList &seen)
+{
+    fw::HTTPSocket *s = socketOf(w);
+    auto connected = s->socketEvents.Connected;
+    s->socketEvents.Connected = [w, connected, &seen] {
+        seen << QStringLiteral("before connect: ") + progressText(w)->Text();
+        connected();
+        seen << QStringLiteral("connected: %1 busy %2").arg(progressText(w)->Text()).arg(bar(w)->busy());
+    };
+    auto progress = s->socketEvents.ReceiveProgress;
+    s->socketEvents.ReceiveProgress = [w, progress, &seen](int r, int t, const QByteArray &piece) {
+        progress(r, t, piece);
+        seen << QStringLiteral("%1 %2/%3").arg(progressText(w)->Text()).arg(bar(w)->Value()).arg(bar(w)->Maximum());
+    };
+}
+
+void clickTab(int page)
+{
+    QTabBar *tabs = Window1()->TabPanel1()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+class UpdateWindow : public ProgramTest {
+protected:
+    // Starts the program with a settings line of the test's and the update file's address at the server.
+    void start(const QString &settings = QStringLiteral("1<->0<-><-><->"), const QString &language = QStringLiteral("EN"))
+    {
+        qputenv("QUARZOLA_WEB_SERVER", QStringLiteral("http://127.0.0.1:%1").arg(server.port()).toLatin1());
+        makeApp(language);
+        QStringList db = DefaultDatabaseLines(*App);
+        db[2] = settings;
+        writeDatabase(db);
+        startProgram(language);
+        App->DatiModificati = false;
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        qunsetenv("QUARZOLA_WEB_SERVER");
+    }
+    WebServer server;
+};
+
+} // namespace
+
+TEST_F(UpdateWindow, OpensWithTheQuestionAndTheProxyInUse)
+{
+    const struct {
+        const char *server, *user, *password;
+        bool shown;
+        const char *proxyLine;
+    } cases[] = {
+        {"", "", "", false, "-"},
+        {"", "user", "secret", false, "-"},
+        {"proxy.example.net:3128", "", "secret", true, "proxy.example.net:3128"},
+        {"proxy.example.net", "user", "", true, "proxy.example.net (AUTH)"},
+    };
+    start();
+    for (const auto &c : cases) {
+        setProxy(c.server, c.user, c.password);
+        FinestraAggiornaDBClass *w = openUpdateWindow();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Online Results Update ..."));
+        EXPECT_EQ(w->content()->size(), QSize(400, 119));
+        EXPECT_EQ(w->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("Messaggio"))->Text(),
+                  QStringLiteral("Do you want to update the matches results on-line?\r(an active internet connnection is required)"));
+        EXPECT_TRUE(w->control(QStringLiteral("Messaggio"))->Visible());
+        EXPECT_FALSE(progressText(w)->Visible());
+        EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Checking network ..."));
+        EXPECT_FALSE(bar(w)->Visible());
+        EXPECT_EQ(w->ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->Caption(), QStringLiteral("Cancel"));
+        EXPECT_TRUE(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        EXPECT_FALSE(w->DownloadIniziato);
+        EXPECT_EQ(w->control(QStringLiteral("StaticText1"))->Visible(), c.shown) << c.server;
+        EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("StaticText1"))->Text(), QStringLiteral("Using proxy:"));
+        EXPECT_EQ(w->control(QStringLiteral("StaticText2"))->Visible(), c.shown) << c.server;
+        EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("StaticText2"))->Text(), QString::fromLatin1(c.proxyLine));
+        EXPECT_EQ(FinestraAggiornaDB(), w) << "one window at a time";
+        QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitForClose());
+    }
+    EXPECT_TRUE(server.requests.isEmpty()) << "opening and cancelling sends nothing";
+    EXPECT_FALSE(App->DatiModificati);
+}
+
+TEST_F(UpdateWindow, OkShowsTheProgressAndSendsNothingBefore200Ms)
+{
+    start();
+    server.reply = ok200("HTTP body that is no results file");
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    QStringList seen;
+    spyOnProgress(w, seen);
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    EXPECT_FALSE(enabled(w, "BottoneOK"));
+    EXPECT_TRUE(enabled(w, "BottoneAnnulla"));
+    EXPECT_TRUE(w->DownloadIniziato);
+    EXPECT_FALSE(w->control(QStringLiteral("Messaggio"))->Visible());
+    EXPECT_TRUE(progressText(w)->Visible()) << "taken out of the hidden message";
+    EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Checking network ..."));
+    EXPECT_TRUE(bar(w)->Visible() && bar(w)->busy());
+    QTest::qWait(120);
+    EXPECT_TRUE(server.requests.isEmpty()) << "the request waits for the timer";
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(seen.value(0), QStringLiteral("before connect: Contacting host ..."));
+    EXPECT_EQ(seen.value(1), QStringLiteral("connected: Host contacted. Waiting for reply ... busy 1"));
+    EXPECT_EQ(seen.value(2), QStringLiteral("Updating results. Please wait ... 0/-1")) << "no length: still busy";
+    EXPECT_EQ(progressText(w)->Text(), errorText(200));
+}
+
+TEST_F(UpdateWindow, TheBarShowsThePercentOfTheAnnouncedLength)
+{
+    start();
+    const QByteArray body = QByteArray(4000, 'x');
+    server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n" + body;
+    server.holdOpen = true;
+    server.holdAfter = server.reply.size() - 3000;
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    QStringList seen;
+    spyOnProgress(w, seen);
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&seen] { return seen.size() >= 3; }, 5000));
+    EXPECT_EQ(seen.last(), QStringLiteral("Updating results. Please wait ... 25/100"));
+
+    // Cancel while the reply comes: the window closes, the server sees the connection end.
+    const auto before = App->Riga;
+    QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForClose());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.closed == 1; }, 5000));
+    EXPECT_EQ(App->Riga, before);
+    EXPECT_FALSE(App->DatiModificati);
+}
+
+TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
+{
+    const struct {
+        int page;
+        const char *end;
+        bool finalEnd;
+        Flags after; // Modificati, Gruppo, Tabellone, Albero, DaAggiornare, PrimoTab, PrimoStat, Statistiche, Sospendi
+    } cases[] = {
+        {0, "\r\n", true, {{1, 1, 1, 1, 1, 1, 1, 1, 0}}},
+        {1, "\n", false, {{1, 1, 1, 0, 0, 0, 1, 1, 0}}},
+        {2, "\r", true, {{1, 1, 1, 0, 0, 1, 1, 1, 0}}},
+        {3, "\r\n", false, {{1, 1, 1, 0, 0, 1, 1, 1, 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        // Group E shown, six hours behind, a proxy with credentials: the server serves
+        // as the proxy too.
+        start(QStringLiteral("5<->-6<->127.0.0.1:%1<->user<->c2VjcmV0").arg(server.port()));
+        ASSERT_EQ(App->ProxyPassword, QStringLiteral("secret"));
+        const QStringList served = servedLines();
+        server.reply = ok200(join(served + QStringList{"line 371 is ignored", "and 372"}, c.end, c.finalEnd));
+        if (c.page)
+            clickTab(c.page);
+        ASSERT_EQ(Window1()->TabPanel1()->Value(), c.page);
+
+        FinestraAggiornaDBClass *w = openUpdateWindow();
+        QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitForClose());
+
+        const QString line3 = QStringLiteral("5<->-6<->127.0.0.1:%1<->user<->c2VjcmV0").arg(server.port());
+        EXPECT_EQ(App->Riga[3], line3);
+        for (int k = 1; k <= 370; ++k)
+            if (k != 3)
+                EXPECT_EQ(App->Riga[k], served[k - 1] == QLatin1String("New Zeland") ? QStringLiteral("New Zealand") : served[k - 1])
+                    << "line " << k;
+        ASSERT_GT(served.indexOf(QStringLiteral("New Zeland")), 0);
+        EXPECT_EQ(App->Riga[served.indexOf(QStringLiteral("New Zeland")) + 1], QStringLiteral("New Zealand"));
+        EXPECT_EQ(flags(), c.after);
+        // The groups page shows group E with the new result and placings.
+        EXPECT_EQ(Window1()->Testo(1)->Text(), QStringLiteral("Netherlands"));
+        EXPECT_EQ(Window1()->Risultato(0)->Text(), QStringLiteral("2"));
+        EXPECT_EQ(Window1()->Risultato(1)->Text(), QStringLiteral("0"));
+        EXPECT_EQ(Window1()->MenuClassifica(0)->Text(), QStringLiteral("Netherlands"));
+        EXPECT_EQ(Window1()->MenuClassifica(1)->Text(), QStringLiteral("Japan"));
+        EXPECT_TRUE(rec.urls.isEmpty() && rec.messages.isEmpty()) << "1.1 offers nothing";
+
+        // Save: the file is the served one but for line 3.
+        ASSERT_TRUE(App->ComandoSalva());
+        QStringList expected = served;
+        expected[2] = line3;
+        EXPECT_EQ(fileLines(), expected);
+        server.requests.clear();
+        rec.urls.clear();
+    }
+}
+
+TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
+{
+    QStringList short369 = servedLines();
+    short369.removeLast();
+    QStringList strayLF = servedLines();
+    strayLF[99] = QStringLiteral("Rustenburg\nhidden");
+    QByteArray notUtf8 = join(servedLines(), "\n");
+    notUtf8.replace("Mexico", "M\xe9xico");
+    QStringList wrongField = servedLines();
+    wrongField[0] = QStringLiteral("http://www.quarzola.example/<->quarzolaonlinedb<->1.1");
+    const QByteArray good = join(servedLines(), "\r\n");
+    const struct {
+        const char *name;
+        QByteArray reply;
+        int code;
+    } cases[] = {
+        {"not found", "HTTP/1.0 404 Not Found\r\nContent-Length: 4\r\n\r\n" + good.left(4), 404},
+        {"proxy refuses", "HTTP/1.0 407 Proxy Authentication Required\r\n\r\n" + good, 407},
+        {"document type in field 2", ok200(join(wrongField, "\r\n")), 200},
+        {"empty", ok200(""), 200},
+        {"shorter than its length", "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(good.size() + 10) + "\r\n\r\n" + good, 200},
+        {"369 lines", ok200(join(short369, "\r\n")), 200},
+        {"369 lines, no final end", ok200(join(short369, "\n", false)), 200},
+        {"a stray LF", ok200(join(strayLF, "\r\n")), 200},
+        {"not UTF-8", ok200(notUtf8), 200},
+        {"not HTTP", good, 0},
+        {"2 MiB", ok200(good + QByteArray(2 << 20, 'x')), fw::HTTPSocket::ErrorReplyTooLarge},
+    };
+    start();
+    const auto before = App->Riga;
+    const Flags flagsBefore = flags();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply = c.reply;
+        FinestraAggiornaDBClass *w = openUpdateWindow();
+        QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitForFailure(w));
+        EXPECT_EQ(progressText(w)->Text(), errorText(c.code));
+        EXPECT_TRUE(enabled(w, "BottoneOK") && enabled(w, "BottoneAnnulla"));
+        EXPECT_FALSE(w->DownloadIniziato) << "the idle icon";
+        EXPECT_EQ(bar(w)->Maximum(), 100);
+        EXPECT_EQ(bar(w)->Value(), 0);
+        EXPECT_FALSE(w->control(QStringLiteral("Messaggio"))->Visible());
+        EXPECT_EQ(App->Riga, before);
+        EXPECT_EQ(flags(), flagsBefore);
+        EXPECT_EQ(Window1()->Risultato(0)->Text(), QString());
+        EXPECT_EQ(Window1()->MenuClassifica(0)->ListIndex(), 0);
+        QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitForClose());
+    }
+
+    // A failure, then OK again: a whole new attempt on the same window, which now succeeds.
+    server.reply = "HTTP/1.0 500 Server Error\r\n\r\n";
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(progressText(w)->Text(), errorText(500));
+    QStringList seen;
+    spyOnProgress(w, seen);
+    server.reply = ok200(good);
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    EXPECT_EQ(progressText(w)->Text(), errorText(500)) << "the failure shows until the next attempt starts";
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(seen.value(0), QStringLiteral("before connect: Contacting host ..."));
+    EXPECT_EQ(App->Riga[8], QStringLiteral("3"));
+    EXPECT_EQ(server.requests.size(), static_cast<int>(std::size(cases)) + 2);
+}
+
+TEST_F(UpdateWindow, NoConnectionShowsTheClientsCode)
+{
+    start();
+    int freePort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        freePort = probe.serverPort();
+    }
+    App->NomeDBOnLine = QStringLiteral("http://127.0.0.1:%1").arg(freePort) + QLatin1String(kPath);
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(progressText(w)->Text(), errorText(fw::HTTPSocket::ErrorConnectionRefused));
+    EXPECT_FALSE(w->DownloadIniziato);
+    EXPECT_TRUE(enabled(w, "BottoneAnnulla"));
+}
+
+TEST_F(UpdateWindow, TheRequestByteForByteDirectAndThroughTheProxy)
+{
+    start();
+    server.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+    WebServer proxy;
+    proxy.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+    const QByteArray direct = "GET /quarzola/onlineupdate/db_quarzola_en.txt HTTP/1.0\r\nHost: 127.0.0.1:"
+                              + QByteArray::number(server.port()) + "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n";
+
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForFailure(w));
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0], direct);
+
+    // Through the proxy, on the same window: the whole URL and padded credentials.
+    setProxy("", "user", "secret");
+    App->ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&proxy] { return proxy.requests.size() == 1; }, 5000));
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(proxy.requests[0],
+              "GET http://127.0.0.1:" + QByteArray::number(server.port())
+                  + "/quarzola/onlineupdate/db_quarzola_en.txt HTTP/1.0\r\nHost: 127.0.0.1:"
+                  + QByteArray::number(server.port())
+                  + "\r\nAccept: */*\r\nAccept-Language: en\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\n\r\n");
+
+    // The proxy removed: the next attempt goes straight to the server, without the credentials.
+    setProxy("", "user", "secret");
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 2; }, 5000));
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(server.requests[1], direct);
+    EXPECT_EQ(proxy.requests.size(), 1);
+}
+
+TEST_F(UpdateWindow, ANewerVersionIsOfferedAndOpenedOnlyAsAWebAddress)
+{
+    const QString page = QStringLiteral("https://www.quarzola.example/quarzola/new/");
+    const struct {
+        const char *version;
+        QString address;
+        bool asked;
+        bool yes;
+    } cases[] = {
+        {"1.2", page, true, true},
+        {"1.10", page, true, false},
+        {"2.0", QStringLiteral("http://127.0.0.1:8080/quarzola/"), true, true},
+        {"1.1", page, false, true},
+        {"1.0", page, false, true},
+        {"", page, false, true},
+        {"x2", page, false, true},
+        {"1.2", QStringLiteral("file:///etc/passwd"), false, true},
+        {"1.2", QStringLiteral("javascript:alert(1)"), false, true},
+        {"1.2", QStringLiteral("http://"), false, true},
+        {"1.2", QString(), false, true},
+    };
+    start();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((QString::fromLatin1(c.version) + QLatin1Char(' ') + c.address).toStdString());
+        QStringList asked;
+        rec.urls.clear();
+        fw::hooks().askYesNo = [&asked, &c](QWidget *, const QString &title, const QString &text) {
+            asked << title + QLatin1Char('|') + text;
+            EXPECT_NE(FinestraAggiornaDB(false), nullptr) << "asked before the window closes";
+            EXPECT_TRUE(App->DatiModificati) << "the update is applied before the question";
+            return c.yes;
+        };
+        server.reply = ok200(join(servedLines(QString::fromLatin1(c.version), c.address), "\n"));
+        FinestraAggiornaDBClass *w = openUpdateWindow();
+        QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+        ASSERT_TRUE(waitForClose());
+        if (!c.asked) {
+            EXPECT_TRUE(asked.isEmpty());
+            EXPECT_TRUE(rec.urls.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(asked, QStringList{QStringLiteral("|A new version (v%1) of this application is available at:\n%2\n\n"
+                                                    "Do you want to download it?")
+                                         .arg(QString::fromLatin1(c.version), c.address)});
+        EXPECT_EQ(rec.urls, c.yes ? QStringList{c.address} : QStringList{});
+    }
+}
+
+TEST_F(UpdateWindow, TheItalianProgramSpeaksItalian)
+{
+    start(QStringLiteral("1<->0<-><-><->"), QStringLiteral("IT"));
+    server.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+    setProxy("proxy.example.net:3128", "", "");
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Aggiornamento risultati ..."));
+    EXPECT_EQ(w->ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->Caption(), QStringLiteral("Annulla"));
+    EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("StaticText1"))->Text(), QStringLiteral("Utilizzo il proxy:"));
+    EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Verifico la connessione ..."));
+    EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("Messaggio"))->Text(),
+              QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r(è richiesta una connesione attiva)"));
+    // The proxy is not there: the error speaks Italian too.
+    App->ProxyServer.clear();
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForFailure(w));
+    EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Errore di connessione. Vuoi riprovare? (cod. 404)"));
+    EXPECT_TRUE(server.requests.value(0).startsWith("GET /quarzola/onlineupdate/db_quarzola_it.txt HTTP/1.0\r\n"));
 }

@@ -5,20 +5,13 @@
 #include "update/smallwindow.h"
 
 #include <QPainter>
-#include <QPointer>
 
+using smallwindow::buttonSet;
 using smallwindow::controlSet;
+using smallwindow::english;
 using smallwindow::textSet;
 
 namespace {
-QPointer<FinestraProxyClass> &instance()
-{
-    static QPointer<FinestraProxyClass> w;
-    return w;
-}
-
-bool english() { return App->AppLanguage == QLatin1String("EN"); }
-
 fw::PropertySet fieldSet(const char *name, QRect r, int tabIndex, bool password)
 {
     return controlSet(name, r,
@@ -27,24 +20,11 @@ fw::PropertySet fieldSet(const char *name, QRect r, int tabIndex, bool password)
                        {"TextFont", QStringLiteral("System")}},
                       "GroupBox1");
 }
-
-fw::PropertySet buttonSet(const char *name, QRect r, int tabIndex, const QString &caption, bool isDefault)
-{
-    return controlSet(name, r,
-                      {{"TabIndex", tabIndex}, {"Caption", caption}, {"Default", isDefault}, {"Cancel", false},
-                       {"TextFont", QStringLiteral("System")}, {"Bold", false}});
-}
 } // namespace
 
 FinestraProxyClass *FinestraProxy(bool create)
 {
-    if (!instance() && create) {
-        instance() = new FinestraProxyClass;
-        instance()->setAttribute(Qt::WA_DeleteOnClose);
-        instance()->build();
-        instance()->Show();
-    }
-    return instance();
+    return smallwindow::singleInstance<FinestraProxyClass>(create);
 }
 
 FinestraProxyClass::FinestraProxyClass()

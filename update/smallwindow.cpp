@@ -1,4 +1,5 @@
 #include "update/smallwindow.h"
+#include "app/app.h"
 #include "mainwindow/window1.h"
 
 namespace smallwindow {
@@ -24,6 +25,18 @@ fw::PropertySet textSet(const char *name, QRect r, const QString &text, std::ini
                                      parent);
     set.insert(set.end(), own.begin(), own.end());
     return set;
+}
+
+fw::PropertySet buttonSet(const char *name, QRect r, int tabIndex, const QString &caption, bool isDefault)
+{
+    return controlSet(name, r,
+                      {{"TabIndex", tabIndex}, {"Caption", caption}, {"Default", isDefault}, {"Cancel", false},
+                       {"TextFont", QStringLiteral("System")}, {"Bold", false}});
+}
+
+bool english()
+{
+    return App->AppLanguage == QLatin1String("EN");
 }
 
 fw::PropertySet windowSet(int width, int height, const QString &title, bool closeButton)
