@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
@@ -736,52 +735,6 @@ QString CheckBox::Caption() const { return static_cast<QCheckBox *>(m_widget)->t
 void CheckBox::setCaption(const QString &c) { static_cast<QCheckBox *>(m_widget)->setText(c); }
 bool CheckBox::Value() const { return static_cast<QCheckBox *>(m_widget)->isChecked(); }
 void CheckBox::setValue(bool ticked) { static_cast<QCheckBox *>(m_widget)->setChecked(ticked); }
-
-// ---------------------------------------------------------------- ProgressBar
-
-ProgressBar::ProgressBar(Window *w, int32_t index) : Control(w, ControlKind::ProgressBar, index)
-{
-    auto *bar = new QProgressBar(w->content());
-    bar->setTextVisible(false);
-    m_widget = bar;
-    show();
-}
-
-QWidget *ProgressBar::widget() const { return m_widget; }
-
-void ProgressBar::applyProperty(const char *key, const PropValue &v)
-{
-    if (is(key, "Maximum"))
-        setMaximum(asInt(v));
-    else if (is(key, "Value"))
-        setValue(asInt(v));
-    else
-        Control::applyProperty(key, v);
-}
-
-void ProgressBar::setMaximum(int maximum)
-{
-    m_maximum = maximum;
-    show();
-}
-
-void ProgressBar::setValue(int value)
-{
-    m_value = value;
-    show();
-}
-
-void ProgressBar::show()
-{
-    auto *bar = static_cast<QProgressBar *>(m_widget);
-    if (m_maximum < 0) {
-        bar->setRange(0, 0); // Qt's busy display
-        return;
-    }
-    // A maximum of 0 shows an empty bar, not Qt's busy display.
-    bar->setRange(0, qMax(1, m_maximum));
-    bar->setValue(m_maximum > 0 ? qBound(0, m_value, m_maximum) : 0);
-}
 
 // ---------------------------------------------------------------- Timer
 

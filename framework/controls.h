@@ -321,26 +321,6 @@ private:
     QWidget *m_widget;
 };
 
-// A progress bar: Value out of Maximum; a Maximum of -1 shows a busy display without a
-// value until a maximum is set again. The value shown stays within 0..Maximum.
-class ProgressBar : public Control {
-public:
-    ProgressBar(Window *w, int32_t index = kNoIndex);
-    QWidget *widget() const override;
-    void applyProperty(const char *key, const PropValue &value) override;
-    int Maximum() const { return m_maximum; }
-    void setMaximum(int maximum);
-    int Value() const { return m_value; }
-    void setValue(int value);
-    bool busy() const { return m_maximum < 0; }
-
-private:
-    void show();
-    QWidget *m_widget;
-    int m_maximum = 0;
-    int m_value = 0;
-};
-
 // A timer: Mode 0 off, 1 fires once, 2 fires every Period milliseconds.
 class Timer : public Control {
 public:

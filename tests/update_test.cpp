@@ -2,6 +2,7 @@
 #include "app/defaultdb.h"
 #include "framework/hooks.h"
 #include "framework/httpsocket.h"
+#include "framework/progressbar.h"
 #include "framework/strings.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
@@ -396,7 +397,7 @@ void spyOnProgress(FinestraAggiornaDBClass *w, QStringList &seen)
     s->socketEvents.Connected = [w, connected, &seen] {
         seen << QStringLiteral("before connect: ") + progressText(w)->Text();
         connected();
-        seen << QStringLiteral("connected: %1 busy %2").arg(progressText(w)->Text()).arg(bar(w)->busy());
+        seen << QStringLiteral("connected: %1 busy %2").arg(progressText(w)->Text()).arg(bar(w)->Busy());
     };
     auto progress = s->socketEvents.ReceiveProgress;
     s->socketEvents.ReceiveProgress = [w, progress, &seen](int r, int t, const QByteArray &piece) {
@@ -490,7 +491,7 @@ TEST_F(UpdateWindow, OkShowsTheProgressAndSendsNothingBefore200Ms)
     EXPECT_FALSE(w->control(QStringLiteral("Messaggio"))->Visible());
     EXPECT_TRUE(progressText(w)->Visible()) << "taken out of the hidden message";
     EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Checking network ..."));
-    EXPECT_TRUE(bar(w)->Visible() && bar(w)->busy());
+    EXPECT_TRUE(bar(w)->Visible() && bar(w)->Busy());
     QTest::qWait(120);
     EXPECT_TRUE(server.requests.isEmpty()) << "the request waits for the timer";
     ASSERT_TRUE(waitForFailure(w));
@@ -767,4 +768,29 @@ TEST_F(UpdateWindow, TheItalianProgramSpeaksItalian)
     ASSERT_TRUE(waitForFailure(w));
     EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Errore di connessione. Vuoi riprovare? (cod. 404)"));
     EXPECT_TRUE(server.requests.value(0).startsWith("GET /quarzola/onlineupdate/db_quarzola_it.txt HTTP/1.0\r\n"));
+}
+
+TEST_F(UpdateWindow, CtrlUAndCtrlPOpenTheWindowsAndCancelBefore200MsSendsNothing)
+{
+    start();
+    server.reply = ok200(join(servedLines(), "\n"));
+    Window1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window1()));
+    QTest::keyClick(Window1(), Qt::Key_U, Qt::ControlModifier);
+    FinestraAggiornaDBClass *w = FinestraAggiornaDB(false);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
+    QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
+    ASSERT_TRUE(waitForClose());
+    QTest::qWait(400);
+    EXPECT_TRUE(server.requests.isEmpty()) << "the timer went with the window";
+    EXPECT_FALSE(App->DatiModificati);
+
+    Window1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window1()));
+    QTest::keyClick(Window1(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(FinestraProxy(false));
+    EXPECT_TRUE(FinestraProxy(false)->isVisible());
+    EXPECT_FALSE(App->DatiModificati) << "opening changes nothing";
 }

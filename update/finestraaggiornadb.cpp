@@ -3,6 +3,7 @@
 #include "app/network.h"
 #include "framework/hooks.h"
 #include "framework/httpsocket.h"
+#include "framework/progressbar.h"
 #include "framework/strings.h"
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
