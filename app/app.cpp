@@ -6,8 +6,13 @@
 #include "framework/textfile.h"
 #include "mainwindow/menu.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <new>
 
 AppClass *App = nullptr;
 
@@ -114,6 +119,26 @@ QString AppClass::MsgErroreLettura(const QString &path, const QString &reason) c
         .arg(path, reason);
 }
 
+QString AppClass::MsgDatabaseIllegibile(const QString &path, const QString &reason) const
+{
+    if (AppLanguage == QLatin1String("IT"))
+        return QStringLiteral("Non è stato possibile leggere il database dei risultati:\n%1\n\n%2\n\n"
+                              "Il programma usa i gironi e il calendario iniziali e non sostituirà quel file.")
+            .arg(path, reason);
+    return QStringLiteral("The results database could not be read:\n%1\n\n%2\n\n"
+                          "The program works on the initial draw and fixtures and will not replace that file.")
+        .arg(path, reason);
+}
+
+QString AppClass::MsgDatabaseLasciato() const
+{
+    if (AppLanguage == QLatin1String("IT"))
+        return QStringLiteral("Il file c'era all'avvio ma non è stato possibile leggerlo, quindi resta com'è. "
+                              "Rendilo leggibile e riavvia il programma.");
+    return QStringLiteral("The file was there at start but could not be read, so it is left as it is. "
+                          "Make it readable and restart the program.");
+}
+
 QString AppClass::DatabasePath() const
 {
     return fw::ApplicationFolder() + NomeDB;
@@ -127,22 +152,53 @@ void AppClass::CreaNuovoDatabase()
         throw DatabaseError(error);
 }
 
+void AppClass::RemoveStaleSaveCopies()
+{
+    // A save writes "<name>.XXXXXX" beside the file and renames it over the file; a
+    // save cut short leaves that copy, proxy password included. Only such a copy goes:
+    // empty, or a database by its first line; a file of the user's that merely has a
+    // name of that shape stays.
+    const QString prefix = NomeDB + QLatin1Char('.');
+    const QDir folder(fw::ApplicationFolder());
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6 || entry.isSymLink())
+            continue;
+        const QString suffix = name.mid(prefix.size());
+        if (!std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            continue;
+        const auto head = fw::ReadTextLines(entry.filePath(), nullptr, 1);
+        if (head && (head->isEmpty() || head->first().endsWith(QStringLiteral("<->") + DocType)))
+            QFile::remove(entry.filePath());
+    }
+}
+
 void AppClass::LeggiDatabase()
 {
     const QString path = DatabasePath();
+    RemoveStaleSaveCopies();
+    DatabaseUnreadable.clear();
     QString error;
     std::optional<QStringList> lines;
+    const bool existed = QFileInfo::exists(path);
     try {
-        if (!QFileInfo::exists(path))
+        if (!existed)
             CreaNuovoDatabase();
-        lines = fw::ReadTextLines(path, &error);
+        lines = fw::ReadTextLines(path, &error, kDatabaseLines);
     } catch (const DatabaseError &e) {
         error = e.reason;
+    } catch (const std::bad_alloc &) {
+        error = QStringLiteral("Out of memory");
     }
     if (!lines) {
         // Nothing usable on disk: work on the default content, and say so.
         lines = DefaultDatabaseLines(*this);
-        fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error));
+        if (existed) {
+            DatabaseUnreadable = error;
+            fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgDatabaseIllegibile(path, error));
+        } else {
+            fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error));
+        }
     }
     for (int i = 1; i <= kDatabaseLines; ++i)
         Riga[i] = i <= lines->size() ? lines->at(i - 1) : QString();
@@ -160,7 +216,9 @@ bool AppClass::ScriviDatabase()
     for (int i = 1; i <= kDatabaseLines; ++i)
         lines.append(Riga[i] == QLatin1String("New Zealand") ? QStringLiteral("New Zeland") : Riga[i]);
     QString error;
-    if (fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
+    if (!DatabaseUnreadable.isEmpty())
+        error = MsgDatabaseLasciato();
+    else if (fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
         return true;
     fw::hooks().message(nullptr, fw::MessageKind::Critical, AppName, MsgErroreScrittura(DatabasePath(), error));
     return false;
@@ -181,6 +239,9 @@ void AppClass::LeggiRigaImpostazioni()
     // A damaged or hand-edited line may name no group: show group A then.
     GruppoAttivo = (group >= 1 && group < 9) ? static_cast<int>(group) : 1;
     TimeZoneSecondsDiff = fw::Val(fw::NthField(line, sep, 2)) * 3600.0;
+    // "1e306" hours is no difference any clock can show.
+    if (!std::isfinite(TimeZoneSecondsDiff))
+        TimeZoneSecondsDiff = 0;
     ProxyServer = fw::NthField(line, sep, 3);
     ProxyUserName = fw::NthField(line, sep, 4);
     ProxyPassword = fw::DecodeBase64(fw::NthField(line, sep, 5));

@@ -84,6 +84,12 @@ public:
     bool ScriviDatabase();
     void CreaNuovoDatabase();
     QString DatabasePath() const;
+    // Why the file at the database's path, which exists, could not be read at start;
+    // empty when it was read. Save never replaces such a file with what the program
+    // holds instead (the defaults).
+    QString DatabaseUnreadable;
+    // Removes the temporary copies a save left behind when it was cut short.
+    void RemoveStaleSaveCopies();
 
     // Save command: settings line, pending page entries, file. False when the write failed.
     bool ComandoSalva();
@@ -95,6 +101,8 @@ public:
     // The texts of messages this program adds for failures of its own files.
     QString MsgErroreScrittura(const QString &path, const QString &reason) const;
     QString MsgErroreLettura(const QString &path, const QString &reason) const;
+    QString MsgDatabaseIllegibile(const QString &path, const QString &reason) const;
+    QString MsgDatabaseLasciato() const;
 
 private:
     void assignTexts();

@@ -104,6 +104,12 @@ void Dialog1Class::_CreateControls0()
     slogan->events.Open = [this] { StaticText3_Open(); };
 }
 
+void Dialog1Class::CloseForMainWindow()
+{
+    m_mayClose = true;
+    Close();
+}
+
 void Dialog1Class::StaticText1_Open() {}
 
 void Dialog1Class::Timer1_Action()

@@ -8,6 +8,8 @@ class Dialog1Class : public fw::Window {
 public:
     Dialog1Class();
     void Inizializzazione();
+    // Closes the splash: only the main window does this, once it opens.
+    void CloseForMainWindow();
 
     void StaticText1_Open();
     void Timer1_Action();
@@ -17,9 +19,13 @@ public:
 protected:
     void Layout() override;
     void CreateControls() override;
+    // The user has no way to close the splash: closed early, it would leave the
+    // program running with no window at all.
+    bool Event_CancelClose(bool) override { return !m_mayClose; }
 
 private:
     void _CreateControls0();
+    bool m_mayClose = false;
 };
 
 // The slogan for a random draw r (0 <= r < 1) in a language.

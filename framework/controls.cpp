@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <cstring>
 
@@ -436,9 +437,30 @@ void TextField::setBackColor(const QColor &c)
 
 // ---------------------------------------------------------------- PopupMenu
 
+namespace {
+// Turning the wheel over a menu the user is not working in scrolls nothing and
+// chooses nothing: only a menu with the keyboard focus takes the wheel.
+class PopupMenuWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent *e) override
+    {
+        if (!hasFocus()) {
+            e->ignore();
+            return;
+        }
+        QComboBox::wheelEvent(e);
+    }
+};
+} // namespace
+
 PopupMenu::PopupMenu(Window *w, int32_t index) : Control(w, ControlKind::PopupMenu, index)
 {
-    m_combo = new QComboBox(w->content());
+    m_combo = new PopupMenuWidget(w->content());
+    // Without the wheel in its focus policy, the wheel does not give it the focus either.
+    m_combo->setFocusPolicy(Qt::StrongFocus);
     // Only a choice by the user raises Change here; filling the rows raises nothing.
     QObject::connect(m_combo, &QComboBox::activated, m_combo, [this](int) {
         if (events.Change)
@@ -681,7 +703,9 @@ void PushButton::applyProperty(const char *key, const PropValue &v)
     if (is(key, "Caption"))
         setCaption(asString(v));
     else if (is(key, "Default"))
-        static_cast<QPushButton *>(m_widget)->setDefault(asBool(v));
+        static_cast<QPushButton *>(m_widget)->setDefault(m_default = asBool(v));
+    else if (is(key, "Cancel"))
+        m_cancel = asBool(v);
     else
         Control::applyProperty(key, v);
 }

@@ -291,9 +291,14 @@ public:
     QString Caption() const;
     void setCaption(const QString &c);
     void push(); // as a click: raises Action
+    // The button Return presses, and the one Escape presses, wherever the focus is.
+    bool Default() const { return m_default; }
+    bool Cancel() const { return m_cancel; }
 
 private:
     QWidget *m_widget;
+    bool m_default = false;
+    bool m_cancel = false;
 };
 
 class ProgressWheel : public Control {

@@ -1,39 +1,64 @@
 #include "framework/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace fw {
 
-std::optional<QStringList> ReadTextLines(const QString &path, QString *error)
+std::optional<QStringList> ReadTextLines(const QString &path, QString *error, int maxLines)
 {
+    auto fail = [error](const QString &reason) -> std::optional<QStringList> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    // A folder, a named pipe or a device is no text file: opening a pipe for reading
+    // would wait for a writer for good.
+    if (!QFileInfo(path).isFile())
+        return fail(QFileInfo::exists(path) ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    const QString text = QString::fromUtf8(data);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+
+    // Read piece by piece, so that memory stays small whatever the file's size: only
+    // the lines wanted are kept, each up to kMaxLineBytes.
     QStringList lines;
-    int start = 0;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            start = i + 1;
+    QByteArray line;
+    bool lineOpen = false;  // bytes (or an empty line) seen since the last line end
+    bool afterCR = false;   // the last byte was a CR: an LF right after it ends nothing
+    bool done = maxLines == 0;
+    auto endLine = [&] {
+        lines.append(QString::fromUtf8(line));
+        line.clear();
+        lineOpen = false;
+        done = maxLines >= 0 && lines.size() >= maxLines;
+    };
+    char buffer[64 * 1024];
+    while (!done) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0)
+            return fail(file.errorString());
+        if (n == 0)
+            break;
+        for (qint64 i = 0; i < n && !done; ++i) {
+            const char c = buffer[i];
+            if (c == '\n' && afterCR) {
+                afterCR = false;
+                continue;
+            }
+            afterCR = c == '\r';
+            if (c == '\r' || c == '\n') {
+                endLine();
+            } else {
+                lineOpen = true;
+                if (line.size() < kMaxLineBytes)
+                    line.append(c);
+            }
         }
     }
-    if (start < n)
-        lines.append(text.mid(start));
+    if (!done && lineOpen)
+        endLine();
     return lines;
 }
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -49,6 +51,10 @@ void Window::setBackdrop(Picture p)
 
 Window::~Window()
 {
+    // The widgets go first: while one is destroyed it may still lose the focus and
+    // call its control's handlers, so the controls must outlive every widget.
+    delete m_content;
+    m_content = nullptr;
     for (Control *c : m_order)
         delete c;
 }
@@ -140,7 +146,7 @@ void Window::applyWindowProperties(const PropertySet &set)
         const char *k = p.key;
         if (!std::strcmp(k, "Width")) width = asInt(p.value);
         else if (!std::strcmp(k, "Height")) height = asInt(p.value);
-        else if (!std::strcmp(k, "Title")) setWindowTitle(asString(p.value));
+        else if (!std::strcmp(k, "Title")) setTitle(asString(p.value));
         else if (!std::strcmp(k, "CloseButton")) closeButton = asBool(p.value);
         else if (!std::strcmp(k, "MinimizeButton")) minimize = asBool(p.value);
         else if (!std::strcmp(k, "MaximizeButton")) maximize = asBool(p.value);
@@ -188,6 +194,23 @@ void Window::placeCentred()
     }
 }
 
+void Window::setTitle(const QString &title)
+{
+    m_title = title;
+    // The desktop puts the program's name in a title left empty; a zero-width space
+    // keeps the title bar empty, as the window asks.
+    setWindowTitle(title.isEmpty() ? QStringLiteral("\u200B") : title);
+}
+
+PushButton *Window::buttonWithRole(bool isDefault) const
+{
+    for (Control *c : m_order)
+        if (auto *b = dynamic_cast<PushButton *>(c))
+            if ((isDefault ? b->Default() : b->Cancel()) && b->Visible() && b->Enabled())
+                return b;
+    return nullptr;
+}
+
 int Window::Left() const { return geometry().left(); }
 int Window::Top() const { return geometry().top(); }
 
@@ -221,6 +244,11 @@ void Window::Show()
         m_placed = true;
     }
     m_closed = false;
+    // The keyboard starts on the default button (never on a button that would throw
+    // the user's work away), unless a text field already has it.
+    if (PushButton *b = buttonWithRole(true))
+        if (!qobject_cast<QLineEdit *>(focusWidget()))
+            b->widget()->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();
@@ -263,6 +291,19 @@ void Window::closeEvent(QCloseEvent *event)
     Event_Close();
     if (m_modalLoop)
         m_modalLoop->quit();
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool isEscape = event->key() == Qt::Key_Escape;
+    if ((isReturn || isEscape) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (PushButton *b = buttonWithRole(isReturn)) {
+            b->push();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Window::mousePressEvent(QMouseEvent *event)

@@ -67,7 +67,8 @@ public:
     int Top() const;
     void setLeft(int left);
     void setTop(int top);
-    QString Title() const { return windowTitle(); }
+    QString Title() const { return m_title; }
+    void setTitle(const QString &title);
     int Placement() const { return m_placement; }
     int Frame() const { return m_frame; }
 
@@ -92,12 +93,16 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Return and Enter press the default button, Escape the cancel button, when the
+    // control with the focus did not take the key.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void addControl(Control *c, const QString &name);
     void applyTabOrder();
     void setControlPicture(Control *c, Picture p);
     void placeCentred();
+    PushButton *buttonWithRole(bool isDefault) const;
 
     QWidget *m_content;
     std::vector<Control *> m_order;
@@ -111,6 +116,7 @@ private:
     bool m_placed = false;
     QEventLoop *m_modalLoop = nullptr;
     Picture m_backdrop;
+    QString m_title;
 };
 
 } // namespace fw

@@ -75,7 +75,7 @@ void AboutWindowClass::StaticText3_Open()
 void AboutWindowClass::Event_Open()
 {
     if (App->AppLanguage == QLatin1String("EN"))
-        setWindowTitle(QStringLiteral("About ..."));
+        setTitle(QStringLiteral("About ..."));
 }
 
 bool AboutWindowClass::Event_MouseDown(int, int)

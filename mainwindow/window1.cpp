@@ -234,7 +234,7 @@ void Window1Class::RefreshRect(int left, int top, int width, int height)
 void Window1Class::Event_Open()
 {
     if (Dialog1Class *splash = Dialog1(false))
-        splash->Close();
+        splash->CloseForMainWindow();
     App->LeggiDatiGruppo(App->GruppoAttivo);
     App->DisegnaBandiereGruppo();
     // Loading the stored scores must neither carry winners forward nor mark edits.

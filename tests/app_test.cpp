@@ -14,6 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -240,6 +244,78 @@ TEST_F(Database, AnUnreadableDatabaseIsReportedAndTheDefaultsServe)
     EXPECT_EQ(App->Riga[3], QStringLiteral("1<->0<->"));
 }
 
+TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
+{
+    const struct {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } cases[] = {
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"named pipe", [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"write-only file", [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("my tournament\n1<->0<->proxy.example<->me<->cGFzcw\n");
+             f.close();
+             ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (geteuid() == 0 && std::string(c.what) == "write-only file")
+            continue; // the superuser reads any file
+        rec = Recorded();
+        makeApp();
+        const QString path = dbPath();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        c.make(path);
+        const QFileInfo before(path);
+
+        startProgram();
+        ASSERT_EQ(rec.messages.size(), 1);
+        EXPECT_TRUE(rec.messages[0].contains(QStringLiteral("could not be read")));
+        EXPECT_TRUE(rec.messages[0].contains(path));
+        EXPECT_EQ(Window1()->Testo(1)->Text(), QStringLiteral("South Africa")) << "the defaults serve";
+
+        // Save refuses that path, naming it; the user's file stays as it was.
+        QTest::keyClicks(Window1()->Risultato(0)->widget(), QStringLiteral("2"));
+        EXPECT_TRUE(Menu().Choose(QStringLiteral("SaveDatabase")));
+        ASSERT_EQ(rec.messages.size(), 2);
+        EXPECT_TRUE(rec.messages[1].contains(path));
+        EXPECT_TRUE(rec.messages[1].contains(QStringLiteral("left as it is")));
+        EXPECT_TRUE(App->DatiModificati) << "nothing was saved";
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.isFile(), before.isFile());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+        DestroyWindow1();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST_F(Database, CopiesLeftByASaveCutShortAreRemovedAtStart)
+{
+    makeApp();
+    const QStringList stale = {QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd"), QStringLiteral("Quarzola DB (EN).tdb.x9Y8z7")};
+    const QStringList kept = {QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd7"),
+                              QStringLiteral("Quarzola DB (ITA).tdb.Ab12Cd"), QStringLiteral("notes.txt")};
+    const QByteArray copy = "http://www.quarzola.example/quarzola/<->1.1<->quarzolaonlinedb\nActive group:\n"
+                            "1<->0<->proxy<->me<->c2VjcmV0\n";
+    for (const QString &name : stale + kept)
+        writeFile(name, copy);
+    writeFile(QStringLiteral("Quarzola DB (EN).tdb.kill3d"), QByteArray()); // cut short before its first byte
+    writeFile(QStringLiteral("Quarzola DB (EN).tdb.pretty"), "my own notes\n");
+    startProgram();
+    for (const QString &name : stale + QStringList{QStringLiteral("Quarzola DB (EN).tdb.kill3d")})
+        EXPECT_FALSE(QFileInfo::exists(folder() + name)) << name.toStdString();
+    for (const QString &name : kept + QStringList{QStringLiteral("Quarzola DB (EN).tdb.pretty")})
+        EXPECT_TRUE(QFileInfo::exists(folder() + name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dbPath()).isFile());
+}
+
 using Settings = ProgramTest;
 
 TEST_F(Settings, TheSettingsLineIsRestoredAtStart)
@@ -261,6 +337,9 @@ TEST_F(Settings, TheSettingsLineIsRestoredAtStart)
         {"-3<->", 1, 0, "", "", ""},
         {"5<->1<->p<->us<-er<->", 5, 3600, "p", "us<-er", ""},
         {"6<->0<->p<->a<->b<->c", 6, 0, "p", "a", "", },
+        {"7<->1e306<->p", 7, 0, "p", "", ""},
+        {"7<->-1e306<->", 7, 0, "", "", ""},
+        {"7<->1e300<->", 7, 3600e300, "", "", ""},
     };
     for (const auto &c : cases) {
         makeApp();
@@ -382,13 +461,21 @@ TEST_F(StartUp, TheSplashShowsAndTheMainWindowComesOnceAfter1500ms)
     auto *timer = splash->ctl<fw::Timer>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->Period(), 1500);
+    int fired = 0;
+    QObject::connect(timer->qtimer(), &QTimer::timeout, [&fired] { ++fired; });
+
+    // The user has no way to close the splash: it stays until the main window opens.
+    QPointer<Dialog1Class> alive = splash;
+    EXPECT_FALSE(splash->Close());
+    QTest::qWait(20);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(splash->isVisible());
     QElapsedTimer clock;
     clock.start();
     while (!Window1Exists() && clock.elapsed() < 5000)
         QTest::qWait(20);
     ASSERT_TRUE(Window1Exists());
-    EXPECT_GE(clock.elapsed(), 1300);
-    EXPECT_EQ(timer->Mode(), 0) << "fires once";
+    EXPECT_GE(clock.elapsed(), 1280);
     Window1Class *w = Window1(false);
     EXPECT_EQ(w->Left(), 3);
     EXPECT_EQ(w->Top(), 47);
@@ -403,4 +490,5 @@ TEST_F(StartUp, TheSplashShowsAndTheMainWindowComesOnceAfter1500ms)
     EXPECT_FALSE(App->DatiGruppoModificati || App->SospendiSensibilitaTabellone);
     QTest::qWait(1700);
     EXPECT_EQ(Window1(false), w) << "the initialisation ran once";
+    EXPECT_EQ(fired, 1);
 }

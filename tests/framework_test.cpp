@@ -3,11 +3,14 @@
 #include "framework/textfile.h"
 #include "framework/window.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Strings, ValReadsTheLeadingNumber)
 {
@@ -130,4 +133,142 @@ TEST(Controls, ChangeEventsFromCodeAndFromTheUser)
     EXPECT_EQ(w.popupChanges, 2) << "filling raises nothing";
     EXPECT_EQ(w.popup->Text(), QStringLiteral("a"));
     w.Close();
+}
+
+TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndCutsRunawayLines)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QByteArray chunkLong(64 * 1024 - 1, 'x'); // its CR ends one read, its LF starts the next
+    const struct { QByteArray bytes; int maxLines; QStringList lines; } cases[] = {
+        {"a\nb\nc\nd\n", 2, {"a", "b"}},
+        {"a\r\nb\rc", 3, {"a", "b", "c"}},
+        {"a\n", 5, {"a"}},
+        {"a\nb", 0, {}},
+        {chunkLong + "\r\ny\n", 5, {QString::fromLatin1(chunkLong), "y"}},
+    };
+    for (const auto &c : cases) {
+        write(c.bytes);
+        const auto lines = fw::ReadTextLines(path, nullptr, c.maxLines);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, c.lines) << c.bytes.left(20).toStdString();
+    }
+
+    // A line without an end, far longer than any line of ours, is kept only in part.
+    write(QByteArray(3 * fw::kMaxLineBytes, 'z') + "\nnext\n");
+    const auto lines = fw::ReadTextLines(path, nullptr, 2);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 2);
+    EXPECT_EQ(lines->at(0).size(), fw::kMaxLineBytes);
+    EXPECT_EQ(lines->at(1), QStringLiteral("next"));
+}
+
+TEST(TextFiles, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    for (const QString &path : {pipe, dir.filePath(QStringLiteral("folder")), QStringLiteral("/dev/zero")}) {
+        QString error;
+        // A named pipe would block here for good if it were opened.
+        EXPECT_FALSE(fw::ReadTextLines(path, &error).has_value()) << path.toStdString();
+        EXPECT_EQ(error, QStringLiteral("Not a regular file")) << path.toStdString();
+    }
+}
+
+namespace {
+// A small window with a text field and the three kinds of push button.
+class ButtonWindow : public fw::Window {
+public:
+    QStringList pressed;
+    fw::TextField *field = nullptr;
+    bool withField = true;
+
+protected:
+    void Layout() override { applyWindowProperties({{"Width", 300}, {"Height", 80}, {"Frame", 1}, {"Title", QString()}}); }
+    void CreateControls() override
+    {
+        if (withField)
+            field = createControl<fw::TextField>("Campo", fw::kNoIndex, 12,
+                                                 {{"Left", 10}, {"Top", 10}, {"Width", 80}, {"Height", 22}});
+        const struct { const char *name; int left; bool isDefault, isCancel; } buttons[] = {
+            {"No", 10, false, false}, {"Annulla", 110, false, true}, {"Si", 210, true, false}};
+        for (const auto &b : buttons) {
+            auto *button = createControl<fw::PushButton>(
+                b.name, fw::kNoIndex, 12,
+                {{"Left", b.left}, {"Top", 50}, {"Width", 80}, {"Height", 20}, {"Caption", QString::fromLatin1(b.name)},
+                 {"Default", b.isDefault}, {"Cancel", b.isCancel}});
+            button->events.Action = [this, name = QString::fromLatin1(b.name)] { pressed << name; };
+        }
+    }
+};
+
+QWidget *widgetOf(const fw::Window &w, const char *name) { return w.control(QString::fromLatin1(name))->widget(); }
+} // namespace
+
+TEST(Windows, ReturnPressesTheDefaultButtonAndEscapeTheCancelButtonWhereverTheFocusIs)
+{
+    ButtonWindow w;
+    w.build();
+    w.Show();
+    const struct { const char *focus; Qt::Key key; const char *pressed; } cases[] = {
+        {"Campo", Qt::Key_Return, "Si"},  {"Campo", Qt::Key_Enter, "Si"},    {"No", Qt::Key_Return, "Si"},
+        {"Annulla", Qt::Key_Return, "Si"}, {"Si", Qt::Key_Return, "Si"},     {"No", Qt::Key_Escape, "Annulla"},
+        {"Campo", Qt::Key_Escape, "Annulla"}, {"No", Qt::Key_Space, "No"},
+    };
+    for (const auto &c : cases) {
+        w.pressed.clear();
+        QWidget *focus = widgetOf(w, c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        EXPECT_EQ(w.pressed, QStringList{QString::fromLatin1(c.pressed)}) << c.focus << " " << c.key;
+    }
+    // Sent to the window itself.
+    w.pressed.clear();
+    QTest::keyClick(&w, Qt::Key_Return);
+    EXPECT_EQ(w.pressed, QStringList{QStringLiteral("Si")});
+
+    // A default button that cannot be pressed is not pressed by Return either.
+    w.pressed.clear();
+    w.control(QStringLiteral("Si"))->setEnabled(false);
+    QTest::keyClick(widgetOf(w, "Campo"), Qt::Key_Return);
+    EXPECT_TRUE(w.pressed.isEmpty());
+    EXPECT_EQ(w.Title(), QString());
+}
+
+TEST(Windows, TheKeyboardStartsOnTheDefaultButtonUnlessATextFieldHasIt)
+{
+    ButtonWindow buttonsOnly;
+    buttonsOnly.withField = false;
+    buttonsOnly.build();
+    buttonsOnly.Show();
+    EXPECT_EQ(buttonsOnly.focusWidget(), widgetOf(buttonsOnly, "Si"));
+
+    ButtonWindow withField;
+    withField.build();
+    withField.field->widget()->setFocus();
+    withField.Show();
+    EXPECT_EQ(withField.focusWidget(), withField.field->widget());
+}
+
+TEST(Windows, ClosingAWindowWithAFocusedFieldReachesNoFreedControl)
+{
+    // Under the address sanitizer, a widget reaching its freed control fails here.
+    int lostFocus = 0;
+    {
+        auto *w = new ButtonWindow;
+        w->build();
+        w->field->events.LostFocus = [&lostFocus] { ++lostFocus; };
+        w->Show();
+        w->field->widget()->setFocus();
+        QApplication::setActiveWindow(w);
+        delete w;
+    }
+    EXPECT_LE(lostFocus, 1);
 }

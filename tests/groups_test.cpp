@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+#include <map>
 
 namespace {
 Window1Class *W() { return Window1(); }
@@ -291,4 +294,78 @@ TEST_F(GroupsPage, SavedScoresSurviveARestart)
     EXPECT_EQ(W()->Testo(1)->Text(), QStringLiteral("England"));
     EXPECT_EQ(W()->Risultato(0)->Text(), QStringLiteral("2"));
     EXPECT_EQ(W()->Risultato(1)->Text(), QStringLiteral("1"));
+}
+
+TEST_F(GroupsPage, EachGroupStoresIntoItsOwnLines)
+{
+    // Group g's match m keeps its goals at 31g - 23 + 5m and 31g - 22 + 5m, its
+    // placings at 248 + 5g + p.
+    const struct { int group; int firstGoals, lastGoals, firstPlacing; QStringList teams; } cases[] = {
+        {1, 8, 34, 254, {"South Africa", "Mexico", "Uruguay", "France"}},
+        {2, 39, 65, 259, {"Argentina", "Nigeria", "Korea Republic", "Greece"}},
+        {8, 225, 251, 289, {"Honduras", "Chile", "Spain", "Switzerland"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.group);
+        QFile::remove(dbPath());
+        startProgram();
+        if (c.group != 1)
+            clickGroup(c.group);
+        const auto before = App->Riga;
+        typeInto(0, QStringLiteral("2"));
+        typeInto(1, QStringLiteral(".5"));
+        typeInto(11, QStringLiteral("-4"));
+        for (int p = 0; p < 4; ++p)
+            choosePlacing(p, 4 - p); // the last team first
+        clickGroup(c.group == 1 ? 2 : 1);
+
+        std::map<int, QString> expected = {{c.firstGoals, "2"}, {c.firstGoals + 1, "0"}, {c.lastGoals, "4"}};
+        for (int p = 0; p < 4; ++p)
+            expected[c.firstPlacing + p] = c.teams.at(3 - p);
+        for (int line = 4; line <= 370; ++line) {
+            const auto it = expected.find(line);
+            EXPECT_EQ(App->Riga[line], it == expected.end() ? before[line] : it->second) << "line " << line;
+        }
+        DestroyWindow1();
+    }
+}
+
+TEST_F(GroupsPage, SwitchingGroupsAloneMarksTheDataModified)
+{
+    startProgram();
+    ASSERT_FALSE(App->DatiModificati);
+    clickGroup(5);
+    EXPECT_TRUE(App->DatiModificati);
+    EXPECT_EQ(App->GruppoAttivo, 5);
+}
+
+TEST_F(GroupsPage, TheWheelOverAMenuWithoutTheFocusChoosesNothing)
+{
+    startProgram();
+    clickGroup(2);
+    App->DatiModificati = false;
+    const auto before = App->Riga;
+    fw::PopupMenu *fourth = W()->MenuClassifica(3);
+    QWidget *combo = fourth->widget();
+    auto turnWheel = [combo] {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent e(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&e); // as the window system delivers it
+        QApplication::sendEvent(combo, &e);
+    };
+
+    W()->Risultato(0)->widget()->setFocus();
+    turnWheel();
+    EXPECT_EQ(fourth->ListIndex(), 0);
+    EXPECT_NE(QApplication::focusWidget(), combo) << "the wheel gives no focus";
+    EXPECT_FALSE(App->DatiModificati);
+    EXPECT_EQ(App->Riga, before);
+
+    // The menu the user works in still takes the wheel.
+    combo->setFocus();
+    turnWheel();
+    EXPECT_EQ(fourth->Text(), QStringLiteral("Argentina"));
+    EXPECT_EQ(App->Riga[262], QStringLiteral("Argentina"));
+    EXPECT_TRUE(App->DatiModificati);
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
+#include "pictures/pictures.h"
 #include "tests/testutil.h"
 
 #include <QAction>
@@ -15,29 +16,97 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QImage>
 #include <map>
+#include <vector>
 
 namespace {
-struct Expected {
+// One row of the finished window's creation list.
+struct Row {
     int seq, part;
-    QString kind, handlers;
+    QString name;
+    int index;
+    QString kind;
     double textSize;
+    QString handlers, picture;
 };
 
-// The main window's creation order: every control with its layout part, kind, text
-// size and the events it handles.
-std::map<std::pair<QString, int>, Expected> creationOrder()
+// The finished main window, every control in creation order.
+std::vector<Row> finishedWindow()
 {
-    std::map<std::pair<QString, int>, Expected> out;
+    std::vector<Row> out;
     QFile f(QStringLiteral(QUARZOLA_FIXTURES "/creation_order.tsv"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList c = lines[i].split(u'\t');
-        out[{c[2], c[3].toInt()}] = {c[0].toInt(), c[1].toInt(), c[4], c[6], c[5].toDouble()};
+        out.push_back({c[0].toInt(), c[1].toInt(), c[2], c[3].toInt(), c[4], c[5].toDouble(), c[6], c.value(7)});
     }
     EXPECT_EQ(out.size(), 662u);
     return out;
+}
+
+// The controls of the pages still to be built: a name stands for all its elements,
+// "Name(i)" for one. Each page's block goes when that page is built; the test fails
+// both when a listed control exists and when one not listed is missing.
+const char *const kNotBuiltYet[] = {
+    // knockout bracket
+    "Sfondo", "BandieraOttavi", "OttaviSquadra", "RisultatoOttavi", "BandieraQuarti", "QuartiSquadra",
+    "RisultatoQuarti", "BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraFinale",
+    "FinaleSquadra", "RisultatoFinale", "BandieraTerzo", "TerzoSquadra", "RisultatoTerzo", "BandieraClassifica",
+    "ClassificaSquadra", "TestoDatatabellone", "Canvas1", "Canvas2", "Canvas3", "Canvas9",
+    "Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Line10", "Line11", "Line12",
+    "Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20", "Line21", "Line22", "Line23",
+    "Line24", "Line25", "Line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33", "Line34",
+    "Line35", "Line36", "Line43", "Line44", "Line45", "Line46", "Line47", "Line48", "Line49", "Line50", "Line51",
+    "Line95", "Line96", "Line97", "Line100", "Line101", "Line102",
+    "Rectangle1", "Rectangle2", "Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "Rectangle7", "Rectangle8",
+    "Rectangle9", "Rectangle10", "Rectangle11", "Rectangle12", "Rectangle13", "Rectangle14", "Rectangle15",
+    "Rectangle34", "Rectangle35", "Rectangle42", "StaticText3", "StaticText5", "StaticText6", "StaticText7",
+    "StaticText8", "CampoDiffFuso(1)", "tastoImpostaFuso(1)", "TestoDifferenzaFuso(1)",
+    // statistics
+    "MenuTipoStat", "StaticText22", "TastoEsportaTXT", "FrecceRotanti", "StaticText23", "TastoEsportaHTML",
+    "TestoPuntiStat", "TestoGiocateStat", "TestoVittorieStat", "TestoPareggiStat", "TestoSconfitteStat",
+    "TestoRetiFatteStat", "TestoRetiSubiteStat", "BandieraStat", "TestoSquadraStat", "Legenda(6)",
+    "Canvas4", "Canvas5", "Canvas6", "Canvas7", "Canvas8", "Rectangle16", "Rectangle17", "Rectangle21", "Rectangle24",
+    "StaticText1", "StaticText2", "StaticText11", "StaticText12", "StaticText13", "StaticText14", "StaticText15",
+    "StaticText16", "StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText26",
+    "StaticText27", "StaticText28", "StaticText56", "Line37", "Line38", "Line39", "Line40", "Line41", "Line42",
+    "Line52", "Line53", "Line54", "Line55", "Line56", "Line57", "Line58", "Line59", "Line63", "Line94", "Line98",
+    // match calendar
+    "StaticText4", "ListBoxCalendario", "PopupMenuFiltroCalendario",
+};
+
+bool notBuiltYet(const Row &r)
+{
+    const QString element = QStringLiteral("%1(%2)").arg(r.name).arg(r.index);
+    for (const char *entry : kNotBuiltYet)
+        if (r.name == QLatin1String(entry) || element == QLatin1String(entry))
+            return true;
+    return false;
+}
+
+// The pictures the layout installs, by name.
+fw::Picture layoutPicture(const QString &name)
+{
+    static const std::map<QString, fw::Picture (*)()> pictures = {
+        {"CoppadelMondo", CoppadelMondo}, {"GironiABCD", GironiABCD}, {"GironiEFGH", GironiEFGH},
+        {"GrigliaStatistiche", GrigliaStatistiche}, {"LineeOttaviQuarti", LineeOttaviQuarti},
+        {"LineeQuartiSemiFinali", LineeQuartiSemiFinali}, {"LineeSemiFinaleFinale", LineeSemiFinaleFinale},
+        {"TimeZoneWIN", TimeZoneWIN}, {"etichettegironiottavi", etichettegironiottavi},
+        {"iphone_version", iphone_version}, {"paypal_donate", paypal_donate},
+    };
+    const auto it = pictures.find(name);
+    return it == pictures.end() ? nullptr : it->second();
+}
+
+fw::Picture shownPicture(const fw::Control *c)
+{
+    if (auto *canvas = dynamic_cast<const fw::Canvas *>(c))
+        return canvas->Backdrop();
+    if (auto *button = dynamic_cast<const fw::BevelButton *>(c))
+        return button->Icon();
+    return nullptr;
 }
 
 QString kindName(fw::ControlKind k)
@@ -116,28 +185,56 @@ using MainWindow = ProgramTest;
 
 TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
 {
+    // Every picture file in place, so that the installed pictures can be told apart.
+    int count = 0;
+    const PictureFile *files = AllPictureFiles(&count);
+    QImage dot(2, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(dot.save(resources() + QLatin1Char('/') + QString::fromLatin1(files[i].file), "PNG"));
     startProgram();
-    const auto expected = creationOrder();
+
+    std::vector<Row> expected;
+    for (const Row &r : finishedWindow())
+        if (!notBuiltYet(r))
+            expected.push_back(r);
     Window1Class *w = Window1();
-    int lastSeq = 0;
-    for (fw::Control *c : w->controlsInCreationOrder()) {
-        const auto it = expected.find({c->Name, c->Index()});
-        ASSERT_NE(it, expected.end()) << c->Name.toStdString() << " " << c->Index();
-        EXPECT_GT(it->second.seq, lastSeq) << c->Name.toStdString() << " " << c->Index();
-        lastSeq = it->second.seq;
-        EXPECT_EQ(kindName(c->kind()), it->second.kind) << c->Name.toStdString();
-        if (it->second.textSize > 0)
-            EXPECT_EQ(c->textSize(), it->second.textSize) << c->Name.toStdString();
-        QString expectedHandlers = it->second.handlers;
+    const std::vector<fw::Control *> &created = w->controlsInCreationOrder();
+    const std::vector<ControlDef> &rows = Window1Controls();
+    ASSERT_EQ(created.size(), expected.size()) << "a control listed as not built yet exists, or one is missing";
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Row &e = expected[i];
+        const fw::Control *c = created[i];
+        SCOPED_TRACE(QStringLiteral("seq %1 %2(%3)").arg(e.seq).arg(e.name).arg(e.index).toStdString());
+        EXPECT_EQ(c->Name, e.name);
+        EXPECT_EQ(c->Index(), e.index);
+        EXPECT_EQ(kindName(c->kind()), e.kind);
+        EXPECT_EQ(c->textSize(), e.textSize > 0 ? e.textSize : c->textSize());
+        QString expectedHandlers = e.handlers;
         // The time-zone window the button opens does not exist yet.
         if (c->Name == QLatin1String("tastoImpostaFuso"))
             expectedHandlers = QStringLiteral("Open");
-        EXPECT_EQ(handlersOf(c), sorted(expectedHandlers)) << c->Name.toStdString() << " " << c->Index();
+        EXPECT_EQ(handlersOf(c), sorted(expectedHandlers));
+        EXPECT_EQ(rows[i].seq, e.seq);
+        EXPECT_EQ(rows[i].part, e.part);
+        EXPECT_EQ(QString::fromLatin1(rows[i].name), e.name);
+        if (!e.picture.isEmpty()) {
+            ASSERT_NE(layoutPicture(e.picture), nullptr) << e.picture.toStdString();
+            EXPECT_EQ(shownPicture(c), layoutPicture(e.picture)) << e.picture.toStdString();
+        } else {
+            EXPECT_EQ(rows[i].picture, nullptr);
+        }
+        // On screen where the layout puts it, whatever its parent.
+        if (QWidget *widget = c->widget(); widget && c->kind() != fw::ControlKind::TabPanel
+                                           && c->kind() != fw::ControlKind::Line) {
+            EXPECT_EQ(QRect(widget->mapTo(w->content(), QPoint(0, 0)), widget->size()), c->windowRect());
+        }
     }
-    for (const ControlDef &d : Window1Controls())
-        EXPECT_EQ(d.part, expected.at({QString::fromLatin1(d.name), d.index}).part) << d.name;
-    EXPECT_EQ(w->controlsInCreationOrder().front()->Name, QStringLiteral("TabPanel1"));
-    EXPECT_EQ(w->controlsInCreationOrder().back()->Name, QStringLiteral("BevelButton2"));
+    // Every listed control is still missing: a page that is built takes its block out.
+    for (const Row &r : finishedWindow())
+        if (notBuiltYet(r))
+            EXPECT_EQ(w->control(r.name, r.index), nullptr) << r.name.toStdString() << " is built: unlist it";
     EXPECT_EQ(w->TabPanel1()->Index(), fw::kNoIndex);
     EXPECT_EQ(w->Risultato(11)->Index(), 11);
     EXPECT_EQ(w->TestoDatatabelloneMemoria.size(), 16u);
@@ -373,11 +470,41 @@ TEST_F(MainWindow, TheSaveQuestionSpeaksTheLanguage)
         EXPECT_EQ(q->ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->Caption(), QStringLiteral("Cancel"));
         EXPECT_EQ(q->ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->Caption(), QStringLiteral("Save"));
         EXPECT_EQ(q->content()->size(), QSize(360, 114));
-        // Return presses Save.
-        QTest::keyClick(q->ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->widget(), Qt::Key_Return);
+        EXPECT_EQ(q->Title(), QString());
+        EXPECT_TRUE(q->windowTitle().trimmed().remove(QChar(0x200B)).isEmpty()) << "no program name in the title";
     });
-    EXPECT_TRUE(Window1()->Close());
-    EXPECT_EQ(App->NumeroBottone, 2);
+    answerQuestion("BottoneAnnulla");
+    EXPECT_FALSE(Window1()->Close());
+}
+
+TEST_F(MainWindow, ReturnAnswersTheSaveQuestionWithSaveWhereverTheFocusIs)
+{
+    // Return sent to the window, and to each button holding the focus.
+    const char *targets[] = {nullptr, "BottoneNo", "BottoneAnnulla", "BottoneSi"};
+    for (const char *target : targets) {
+        SCOPED_TRACE(target ? target : "window");
+        QFile::remove(dbPath());
+        rec = Recorded();
+        startProgram();
+        QTest::keyClicks(Window1()->Risultato(0)->widget(), QStringLiteral("3"));
+        QTimer::singleShot(0, [target] {
+            FinestraRegistraClass *q = FinestraRegistra(false);
+            ASSERT_NE(q, nullptr);
+            QWidget *save = q->ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->widget();
+            EXPECT_EQ(q->focusWidget(), save) << "the keyboard starts on Save";
+            if (!target) {
+                QTest::keyClick(q, Qt::Key_Return);
+                return;
+            }
+            QWidget *button = q->ctl<fw::PushButton>(QString::fromLatin1(target))->widget();
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        });
+        EXPECT_TRUE(Window1()->Close());
+        EXPECT_EQ(App->NumeroBottone, 2);
+        EXPECT_EQ(fileLines().at(7), QStringLiteral("3"));
+        EXPECT_EQ(rec.quits, 1);
+    }
 }
 
 TEST_F(MainWindow, AFailedSaveOnClosingKeepsTheWindowOpen)

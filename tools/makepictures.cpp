@@ -1,6 +1,7 @@
-// Draws the pictures the program shows (group buttons, flags, icons, splash) into a
-// resource folder, under the file names the program looks for. The files hold PNG
-// data whatever their extension: the program decodes pictures by content.
+// Draws the pictures the program shows (group buttons, icons, splash) and renders the
+// flags from their SVG artwork into a resource folder, under the file names the program
+// looks for. The files hold PNG data whatever their extension: the program decodes
+// pictures by content.
 #include "pictures/pictures.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -33,109 +36,110 @@ QImage blank(int w, int h, QColor fill = Qt::white)
     return img;
 }
 
-// Flags: stripes across (h) or down (v), with an optional disc or cross.
-struct Flag {
-    char dir;
-    std::vector<QRgb> stripes;
-    QRgb mark = 0;   // colour of the mark
-    char markKind = 0; // 'd' disc, 'c' Nordic cross, 'x' St George cross, 's' star, 't' triangle at hoist
+// The flags come from SVG artwork (pictures/flags/): picture name, SVG file, and
+// the team's English name for the contact sheet.
+struct FlagSource { const char *picture; const char *svg; const char *team; };
+const FlagSource kFlags[] = {
+    {"Argentina", "ar", "Argentina"},
+    {"Belgium", "be", "Belgium"},
+    {"Brazil", "br", "Brazil"},
+    {"Cameroon", "cm", "Cameroon"},
+    {"China", "cn", "China"},
+    {"CostaRica", "cr", "Costa Rica"},
+    {"Croatia", "hr", "Croatia"},
+    {"Denmark", "dk", "Denmark"},
+    {"Ecuador", "ec", "Ecuador"},
+    {"England", "gb-eng", "England"},
+    {"France", "fr", "France"},
+    {"Germany", "de", "Germany"},
+    {"Ireland", "ie", "Rep. of Ireland"},
+    {"Italy", "it", "Italy"},
+    {"Japan", "jp", "Japan"},
+    {"SouthKorea", "kr", "Korea Republic"},
+    {"Mexico", "mx", "Mexico"},
+    {"Nigeria", "ng", "Nigeria"},
+    {"Paraguay", "py", "Paraguay"},
+    {"Poland", "pl", "Poland"},
+    {"Portugal", "pt", "Portugal"},
+    {"Russia", "ru", "Russia"},
+    {"SaudiArabia", "sa", "Saudi Arabia"},
+    {"Senegal", "sn", "Senegal"},
+    {"Slovenia", "si", "Slovenia"},
+    {"SouthAfrica", "za", "South Africa"},
+    {"Spain", "es", "Spain"},
+    {"Sweden", "se", "Sweden"},
+    {"Tunisia", "tn", "Tunisia"},
+    {"Turkey", "tr", "Turkey"},
+    {"Uruguay", "uy", "Uruguay"},
+    {"UnitedStates", "us", "USA"},
+    {"Trinidad_tobago", "tt", "Trinidad Tobago"},
+    {"CotedIvoire", "ci", "C\u00f4te d'Ivoire"},
+    {"Netherlands", "nl", "Netherlands"},
+    {"SerbiaMontenegro", "serbia-montenegro", "Serbia Montenegro"},
+    {"Iran", "ir", "Iran"},
+    {"Angola", "ao", "Angola"},
+    {"Ghana", "gh", "Ghana"},
+    {"CzechRepublic", "cz", "Czech Republic"},
+    {"Australia", "au", "Australia"},
+    {"Switzerland", "ch", "Switzerland"},
+    {"Togo", "tg", "Togo"},
+    {"Ukraine", "ua", "Ukraine"},
+    {"Greece", "gr", "Greece"},
+    {"Slovakia", "sk", "Slovakia"},
+    {"Serbia", "rs", "Serbia"},
+    {"NorthKorea", "kp", "Korea DPR"},
+    {"NewZeland", "nz", "New Zealand"},
+    {"Honduras", "hn", "Honduras"},
+    {"Chile", "cl", "Chile"},
+    {"Algeria", "dz", "Algeria"},
 };
 
-const std::map<std::string, Flag> &flags()
+const FlagSource *flagSource(const std::string &picture)
 {
-    static const std::map<std::string, Flag> f = {
-        {"Argentina", {'h', {0x74acdf, 0xffffff, 0x74acdf}, 0xf6b40e, 'd'}},
-        {"Belgium", {'v', {0x000000, 0xfdda24, 0xef3340}}},
-        {"Brazil", {'h', {0x009c3b}, 0xffdf00, 'd'}},
-        {"Cameroon", {'v', {0x007a5e, 0xce1126, 0xfcd116}, 0xfcd116, 's'}},
-        {"China", {'h', {0xde2910}, 0xffde00, 's'}},
-        {"CostaRica", {'h', {0x002b7f, 0xffffff, 0xce1126, 0xce1126, 0xffffff, 0x002b7f}}},
-        {"Croatia", {'h', {0xff0000, 0xffffff, 0x171796}}},
-        {"Denmark", {'h', {0xc60c30}, 0xffffff, 'c'}},
-        {"Ecuador", {'h', {0xffdd00, 0xffdd00, 0x034ea2, 0xed1c24}}},
-        {"England", {'h', {0xffffff}, 0xce1124, 'x'}},
-        {"France", {'v', {0x0055a4, 0xffffff, 0xef4135}}},
-        {"Germany", {'h', {0x000000, 0xdd0000, 0xffce00}}},
-        {"Ireland", {'v', {0x169b62, 0xffffff, 0xff883e}}},
-        {"Italy", {'v', {0x009246, 0xffffff, 0xce2b37}}},
-        {"Japan", {'h', {0xffffff}, 0xbc002d, 'd'}},
-        {"SouthKorea", {'h', {0xffffff}, 0xcd2e3a, 'd'}},
-        {"Mexico", {'v', {0x006847, 0xffffff, 0xce1126}, 0x8c5a2b, 'd'}},
-        {"Nigeria", {'v', {0x008751, 0xffffff, 0x008751}}},
-        {"Paraguay", {'h', {0xd52b1e, 0xffffff, 0x0038a8}}},
-        {"Poland", {'h', {0xffffff, 0xdc143c}}},
-        {"Portugal", {'v', {0x006600, 0xff0000, 0xff0000}, 0xffcc00, 'd'}},
-        {"Russia", {'h', {0xffffff, 0x0039a6, 0xd52b1e}}},
-        {"SaudiArabia", {'h', {0x006c35}}},
-        {"Senegal", {'v', {0x00853f, 0xfdef42, 0xe31b23}, 0x00853f, 's'}},
-        {"Slovenia", {'h', {0xffffff, 0x0000ff, 0xff0000}}},
-        {"SouthAfrica", {'h', {0xde3831, 0x007a4d, 0x002395}, 0x000000, 't'}},
-        {"Spain", {'h', {0xaa151b, 0xf1bf00, 0xf1bf00, 0xaa151b}}},
-        {"Sweden", {'h', {0x006aa7}, 0xfecc00, 'c'}},
-        {"Tunisia", {'h', {0xe70013}, 0xffffff, 'd'}},
-        {"Turkey", {'h', {0xe30a17}, 0xffffff, 's'}},
-        {"Uruguay", {'h', {0xffffff, 0x0038a8, 0xffffff, 0x0038a8, 0xffffff}, 0xfcd116, 'd'}},
-        {"UnitedStates", {'h', {0xb22234, 0xffffff, 0xb22234, 0xffffff, 0xb22234, 0xffffff, 0xb22234}, 0x3c3b6e, 't'}},
-        {"Trinidad_tobago", {'h', {0xce1126}, 0x000000, 'x'}},
-        {"CotedIvoire", {'v', {0xf77f00, 0xffffff, 0x009e60}}},
-        {"Netherlands", {'h', {0xae1c28, 0xffffff, 0x21468b}}},
-        {"SerbiaMontenegro", {'h', {0x0c4077, 0xffffff, 0xc6363c}}},
-        {"Iran", {'h', {0x239f40, 0xffffff, 0xda0000}}},
-        {"Angola", {'h', {0xcc092f, 0x000000}, 0xffcb00, 's'}},
-        {"Ghana", {'h', {0xce1126, 0xfcd116, 0x006b3f}, 0x000000, 's'}},
-        {"CzechRepublic", {'h', {0xffffff, 0xd7141a}, 0x11457e, 't'}},
-        {"Australia", {'h', {0x012169}, 0xffffff, 's'}},
-        {"Switzerland", {'h', {0xda291c}, 0xffffff, 'x'}},
-        {"Togo", {'h', {0x006a4e, 0xffce00, 0x006a4e, 0xffce00, 0x006a4e}, 0xd21034, 't'}},
-        {"Ukraine", {'h', {0x0057b7, 0xffd700}}},
-        {"Greece", {'h', {0x0d5eaf, 0xffffff, 0x0d5eaf, 0xffffff, 0x0d5eaf}, 0x0d5eaf, 't'}},
-        {"Slovakia", {'h', {0xffffff, 0x0b4ea2, 0xee1c25}}},
-        {"Serbia", {'h', {0xc6363c, 0x0c4077, 0xffffff}}},
-        {"NorthKorea", {'h', {0x024fa2, 0xed1c27, 0xed1c27, 0x024fa2}, 0xffffff, 'd'}},
-        {"NewZeland", {'h', {0x00247d}, 0xcc142b, 's'}},
-        {"Honduras", {'h', {0x0073cf, 0xffffff, 0x0073cf}}},
-        {"Chile", {'h', {0xffffff, 0xd52b1e}, 0x0039a6, 't'}},
-        {"Algeria", {'v', {0x006233, 0xffffff}, 0xd21034, 'd'}},
-    };
-    return f;
+    for (const FlagSource &f : kFlags)
+        if (picture == f.picture)
+            return &f;
+    return nullptr;
 }
 
-QImage drawFlag(const Flag &f)
+// A flag at the size every flag place has, stretched to it whole, with a faint edge
+// so that a mostly white flag still stands out from a white page.
+QImage drawFlag(const QString &svgFolder, const FlagSource &f)
 {
     const int w = 25, h = 16;
+    QSvgRenderer renderer(QDir(svgFolder).filePath(QString::fromLatin1(f.svg) + QStringLiteral(".svg")));
+    if (!renderer.isValid())
+        return QImage();
     QImage img = blank(w, h);
     QPainter p(&img);
-    const int n = int(f.stripes.size());
-    for (int i = 0; i < n; ++i) {
-        const QColor c = QColor::fromRgb(f.stripes[i]);
-        if (f.dir == 'h')
-            p.fillRect(QRectF(0, h * i / double(n), w, h / double(n) + 1), c);
-        else
-            p.fillRect(QRectF(w * i / double(n), 0, w / double(n) + 1, h), c);
-    }
-    const QColor mark = QColor::fromRgb(f.mark);
     p.setRenderHint(QPainter::Antialiasing);
-    switch (f.markKind) {
-    case 'd': p.setBrush(mark); p.setPen(Qt::NoPen); p.drawEllipse(QPointF(w / 2.0, h / 2.0), 3.5, 3.5); break;
-    case 'c': p.fillRect(7, 0, 3, h, mark); p.fillRect(0, 6, w, 3, mark); break;
-    case 'x': p.fillRect(11, 0, 3, h, mark); p.fillRect(0, 6, w, 3, mark); break;
-    case 's': p.setBrush(mark); p.setPen(Qt::NoPen); p.drawEllipse(QPointF(6, 5), 2.5, 2.5); break;
-    case 't': {
-        QPainterPath t;
-        t.moveTo(0, 0);
-        t.lineTo(10, h / 2.0);
-        t.lineTo(0, h);
-        t.closeSubpath();
-        p.fillPath(t, mark);
-        break;
-    }
-    default: break;
-    }
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(Qt::NoBrush);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(0, 0, w, h));
     p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0, 0, 0, 60));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, w - 1, h - 1);
     return img;
+}
+
+// Every flag at its real size and enlarged, with its team, to check them by eye.
+QImage contactSheet(const QString &svgFolder)
+{
+    const int columns = 4, cellW = 250, cellH = 56, scale = 3;
+    const int n = int(std::size(kFlags));
+    QImage sheet = blank(columns * cellW, (n + columns - 1) / columns * cellH);
+    QPainter p(&sheet);
+    p.setFont(font(12, false));
+    for (int i = 0; i < n; ++i) {
+        const QImage flag = drawFlag(svgFolder, kFlags[i]);
+        const int x = i % columns * cellW + 8, y = i / columns * cellH + 4;
+        p.drawImage(x, y + 12, flag);
+        p.drawImage(QRect(x + 33, y, 25 * scale, 16 * scale), flag);
+        p.setPen(Qt::black);
+        p.drawText(QRect(x + 33 + 25 * scale + 8, y, cellW, 16 * scale), Qt::AlignVCenter | Qt::AlignLeft,
+                   QString::fromUtf8(kFlags[i].team));
+    }
+    return sheet;
 }
 
 QImage groupButton(char letter, bool active)
@@ -272,8 +276,6 @@ QImage labels()
 
 QImage draw(const std::string &name)
 {
-    if (flags().count(name))
-        return drawFlag(flags().at(name));
     if (name.size() == 2 && name[0] >= 'A' && name[0] <= 'H' && (name[1] == 'N' || name[1] == 'P'))
         return groupButton(name[0], name[1] == 'P');
     if (name == "Pallone") return ball(15);
@@ -301,21 +303,32 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: makepictures FOLDER\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: makepictures RESOURCE_FOLDER FLAG_SVG_FOLDER [CONTACT_SHEET.png]\n");
         return 2;
     }
-    QDir dir;
-    if (!dir.mkpath(QString::fromLocal8Bit(argv[1])))
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString svgFolder = QString::fromLocal8Bit(argv[2]);
+    if (!QDir().mkpath(out))
         return 1;
     int count = 0;
     const PictureFile *files = AllPictureFiles(&count);
     for (int i = 0; i < count; ++i) {
-        const QString path = QDir(QString::fromLocal8Bit(argv[1])).filePath(QString::fromLatin1(files[i].file));
-        if (!draw(files[i].name).save(path, "PNG")) {
+        const QString path = QDir(out).filePath(QString::fromLatin1(files[i].file));
+        const FlagSource *flag = flagSource(files[i].name);
+        const QImage image = flag ? drawFlag(svgFolder, *flag) : draw(files[i].name);
+        if (image.isNull()) {
+            std::fprintf(stderr, "cannot draw %s\n", files[i].name);
+            return 1;
+        }
+        if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    if (argc > 3 && !contactSheet(svgFolder).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
     }
     return 0;
 }
