@@ -794,3 +794,28 @@ TEST_F(UpdateWindow, CtrlUAndCtrlPOpenTheWindowsAndCancelBefore200MsSendsNothing
     EXPECT_TRUE(FinestraProxy(false)->isVisible());
     EXPECT_FALSE(App->DatiModificati) << "opening changes nothing";
 }
+
+TEST_F(UpdateWindow, ReturnPressesOkInBothWindows)
+{
+    start();
+    server.reply = ok200(join(servedLines(), "\r\n"));
+    FinestraAggiornaDBClass *w = openUpdateWindow();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+    EXPECT_EQ(QApplication::focusWidget(), w->control(QStringLiteral("BottoneOK"))->widget()) << "the keyboard starts on OK";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(enabled(w, "BottoneOK")) << "Return pressed OK";
+    QTest::keyClick(w, Qt::Key_Return);
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(server.requests.size(), 1) << "a second Return starts no second request";
+    EXPECT_EQ(App->Riga[8], QStringLiteral("3"));
+
+    FinestraProxyClass *p = openProxyWindow();
+    clickBox(p);
+    typeInto(p, "ProxyField", QStringLiteral("proxy.example.net:8080"));
+    QTest::keyClick(edit(p, "ProxyField"), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(FinestraProxy(false), nullptr);
+    EXPECT_EQ(App->ProxyServer, QStringLiteral("proxy.example.net:8080"));
+}

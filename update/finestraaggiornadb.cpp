@@ -150,7 +150,7 @@ void FinestraAggiornaDBClass::Event_Open()
 {
     DownloadIniziato = false;
     if (english())
-        setWindowTitle(QStringLiteral("Online Results Update ..."));
+        setTitle(QStringLiteral("Online Results Update ..."));
 }
 
 void FinestraAggiornaDBClass::BottoneAnnulla_Open()

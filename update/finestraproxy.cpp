@@ -176,7 +176,7 @@ void FinestraProxyClass::StaticText4_Open()
 void FinestraProxyClass::Event_Open()
 {
     if (english())
-        setWindowTitle(QStringLiteral("Proxy Settings...:"));
+        setTitle(QStringLiteral("Proxy Settings...:"));
 }
 
 // ------------------------------------------------------------------ the box and the buttons
