@@ -179,15 +179,20 @@ void Control::place()
     QWidget *w = widget();
     if (!w)
         return;
-    QWidget *container = m_window->containerFor(m_parent, m_tabPanelIndex);
+    // A line may stand just outside the control it belongs to (an edge drawn on the
+    // first column beside a canvas); it is drawn beside that control, not clipped away.
+    const Control *host = m_parent;
+    if (host && m_kind == ControlKind::Line && !host->windowRect().contains(m_rect))
+        host = host->parentControl();
+    QWidget *container = m_window->containerFor(host, m_tabPanelIndex);
     if (w->parentWidget() != container) {
         w->setParent(container);
         w->setVisible(m_visible);
         w->raise(); // creation order is stacking order
     }
     QPoint origin(0, 0);
-    if (m_parent)
-        origin = m_parent->windowRect().topLeft();
+    if (host)
+        origin = host->windowRect().topLeft();
     w->setGeometry(m_rect.translated(-origin));
 }
 
@@ -530,10 +535,13 @@ void GroupBox::setCaption(const QString &c)
 namespace {
 class PaintedWidget : public QWidget {
 public:
-    PaintedWidget(QWidget *parent, std::function<void(QPainter &, const QRect &)> paint)
+    // A widget that ignores the mouse hides it from its children too, so a shape
+    // that holds other controls (a rectangle) keeps it and passes clicks on itself up.
+    PaintedWidget(QWidget *parent, std::function<void(QPainter &, const QRect &)> paint, bool holdsControls = false)
         : QWidget(parent), m_paint(std::move(paint))
     {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!holdsControls)
+            setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
@@ -560,7 +568,7 @@ Rectangle::Rectangle(Window *w, int32_t index) : Control(w, ControlKind::Rectang
             p.fillRect(QRect(0, r.height() - b, r.width(), b), BottomRightColor);
             p.fillRect(QRect(r.width() - b, 0, b, r.height()), BottomRightColor);
         }
-    });
+    }, true);
     FillColor = Qt::white;
     TopLeftColor = BottomRightColor = Qt::black;
 }

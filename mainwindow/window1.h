@@ -63,6 +63,52 @@ public:
 
     // Bracket page.
     void AggiornaTabellone();
+    void Sfondo_Open(int index);
+    void BandieraOttavi_Paint(int index, QPainter &g);
+    void OttaviSquadra_Open(int index);
+    void RisultatoOttavi_Open(int index);
+    bool RisultatoOttavi_MouseDown(int index, int x, int y);
+    void RisultatoOttavi_MouseUp(int index, int x, int y);
+    void RisultatoOttavi_GotFocus(int index);
+    void RisultatoOttavi_TextChange(int index);
+    void BandieraQuarti_Paint(int index, QPainter &g);
+    void QuartiSquadra_Open(int index);
+    void RisultatoQuarti_Open(int index);
+    void RisultatoQuarti_GotFocus(int index);
+    void RisultatoQuarti_MouseUp(int index, int x, int y);
+    bool RisultatoQuarti_MouseDown(int index, int x, int y);
+    void RisultatoQuarti_TextChange(int index);
+    void BandieraSemiFinali_Paint(int index, QPainter &g);
+    void SemifinaleSquadra_Open(int index);
+    void RisultatoSemiFinali_Open(int index);
+    void RisultatoSemiFinali_GotFocus(int index);
+    bool RisultatoSemiFinali_MouseDown(int index, int x, int y);
+    void RisultatoSemiFinali_MouseUp(int index, int x, int y);
+    void RisultatoSemiFinali_TextChange(int index);
+    void BandieraFinale_Paint(int index, QPainter &g);
+    void FinaleSquadra_Open(int index);
+    void RisultatoFinale_Open(int index);
+    void RisultatoFinale_GotFocus(int index);
+    bool RisultatoFinale_MouseDown(int index, int x, int y);
+    void RisultatoFinale_MouseUp(int index, int x, int y);
+    void RisultatoFinale_TextChange(int index);
+    void BandieraTerzo_Paint(int index, QPainter &g);
+    void TerzoSquadra_Open(int index);
+    void RisultatoTerzo_Open(int index);
+    void RisultatoTerzo_GotFocus(int index);
+    bool RisultatoTerzo_MouseDown(int index, int x, int y);
+    void RisultatoTerzo_MouseUp(int index, int x, int y);
+    void RisultatoTerzo_TextChange(int index);
+    void TestoDatatabellone_Open(int index);
+    void Canvas1_Paint(QPainter &g);
+    void Canvas2_Paint(QPainter &g);
+    void Canvas3_Paint(QPainter &g);
+    void StaticText8_Open();
+    void BandieraClassifica_Paint(int index, QPainter &g);
+    void ClassificaSquadra_Open(int index);
+    void StaticText3_Open();
+    void StaticText1_Open();
+    void Canvas4_Paint(QPainter &g);
 
     // Statistics page.
     void AggiornaStatistiche();
