@@ -50,26 +50,12 @@ std::vector<Row> finishedWindow()
 // "Name(i)" for one. Each page's block goes when that page is built; the test fails
 // both when a listed control exists and when one not listed is missing.
 const char *const kNotBuiltYet[] = {
-    // knockout bracket
-    "Sfondo", "BandieraOttavi", "OttaviSquadra", "RisultatoOttavi", "BandieraQuarti", "QuartiSquadra",
-    "RisultatoQuarti", "BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", "BandieraFinale",
-    "FinaleSquadra", "RisultatoFinale", "BandieraTerzo", "TerzoSquadra", "RisultatoTerzo", "BandieraClassifica",
-    "ClassificaSquadra", "TestoDatatabellone", "Canvas1", "Canvas2", "Canvas3", "Canvas9",
-    "Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Line10", "Line11", "Line12",
-    "Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20", "Line21", "Line22", "Line23",
-    "Line24", "Line25", "Line26", "Line27", "Line28", "Line29", "Line30", "Line31", "Line32", "Line33", "Line34",
-    "Line35", "Line36", "Line43", "Line44", "Line45", "Line46", "Line47", "Line48", "Line49", "Line50", "Line51",
-    "Line95", "Line96", "Line97", "Line100", "Line101", "Line102",
-    "Rectangle1", "Rectangle2", "Rectangle3", "Rectangle4", "Rectangle5", "Rectangle6", "Rectangle7", "Rectangle8",
-    "Rectangle9", "Rectangle10", "Rectangle11", "Rectangle12", "Rectangle13", "Rectangle14", "Rectangle15",
-    "Rectangle34", "Rectangle35", "Rectangle42", "StaticText3", "StaticText5", "StaticText6", "StaticText7",
-    "StaticText8", "CampoDiffFuso(1)", "tastoImpostaFuso(1)", "TestoDifferenzaFuso(1)",
     // statistics
     "MenuTipoStat", "StaticText22", "TastoEsportaTXT", "FrecceRotanti", "StaticText23", "TastoEsportaHTML",
     "TestoPuntiStat", "TestoGiocateStat", "TestoVittorieStat", "TestoPareggiStat", "TestoSconfitteStat",
     "TestoRetiFatteStat", "TestoRetiSubiteStat", "BandieraStat", "TestoSquadraStat", "Legenda(6)",
-    "Canvas4", "Canvas5", "Canvas6", "Canvas7", "Canvas8", "Rectangle16", "Rectangle17", "Rectangle21", "Rectangle24",
-    "StaticText1", "StaticText2", "StaticText11", "StaticText12", "StaticText13", "StaticText14", "StaticText15",
+    "Canvas5", "Canvas6", "Canvas7", "Canvas8", "Rectangle16", "Rectangle17", "Rectangle21", "Rectangle24",
+    "StaticText2", "StaticText11", "StaticText12", "StaticText13", "StaticText14", "StaticText15",
     "StaticText16", "StaticText17", "StaticText18", "StaticText19", "StaticText20", "StaticText21", "StaticText26",
     "StaticText27", "StaticText28", "StaticText56", "Line37", "Line38", "Line39", "Line40", "Line41", "Line42",
     "Line52", "Line53", "Line54", "Line55", "Line56", "Line57", "Line58", "Line59", "Line63", "Line94", "Line98",
