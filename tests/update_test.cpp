@@ -341,8 +341,10 @@ QStringList servedLines(const QString &version = QStringLiteral("1.1"),
     l[253] = QStringLiteral("Uruguay");
     l[273] = QStringLiteral("Netherlands");
     l[274] = QStringLiteral("Japan");
-    // A round-of-16 score and the final's.
+    // Uruguay (1st in A) beats Nigeria (2nd in B) 2-1 in the round of 16; the final's second score.
+    l[259] = QStringLiteral("Nigeria");
     l[293] = QStringLiteral("2");
+    l[294] = QStringLiteral("1");
     l[328] = QStringLiteral("1");
     return l;
 }
@@ -569,6 +571,25 @@ TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
         EXPECT_EQ(Window1()->MenuClassifica(0)->Text(), QStringLiteral("Netherlands"));
         EXPECT_EQ(Window1()->MenuClassifica(1)->Text(), QStringLiteral("Japan"));
         EXPECT_TRUE(rec.urls.isEmpty() && rec.messages.isEmpty()) << "1.1 offers nothing";
+        // The bracket holds the new scores; on the bracket, statistics and calendar pages it
+        // is reseeded with the winners carried through; on the groups page that waits
+        // for the bracket's tab.
+        const auto bracketText = [](const char *name, int i) {
+            return Window1()->ctl<fw::StaticText>(QString::fromLatin1(name), i)->Text();
+        };
+        const auto bracketScore = [](const char *name, int i) {
+            return Window1()->ctl<fw::TextField>(QString::fromLatin1(name), i)->Text();
+        };
+        EXPECT_EQ(bracketScore("RisultatoOttavi", 0), QStringLiteral("2"));
+        EXPECT_EQ(bracketScore("RisultatoOttavi", 1), QStringLiteral("1"));
+        EXPECT_EQ(bracketScore("RisultatoFinale", 1), QStringLiteral("1"));
+        if (c.page == 0) {
+            EXPECT_EQ(bracketText("QuartiSquadra", 0), QString());
+            clickTab(1);
+        }
+        EXPECT_EQ(bracketText("OttaviSquadra", 0), QStringLiteral("Uruguay"));
+        EXPECT_EQ(bracketText("OttaviSquadra", 1), QStringLiteral("Nigeria"));
+        EXPECT_EQ(bracketText("QuartiSquadra", 0), QStringLiteral("Uruguay"));
 
         // Save: the file is the served one but for line 3.
         ASSERT_TRUE(App->ComandoSalva());
