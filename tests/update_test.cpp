@@ -459,7 +459,7 @@ TEST_F(UpdateWindow, OpensWithTheQuestionAndTheProxyInUse)
         EXPECT_EQ(w->content()->size(), QSize(400, 119));
         EXPECT_EQ(w->windowModality(), Qt::WindowModal);
         EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("Messaggio"))->Text(),
-                  QStringLiteral("Do you want to update the matches results on-line?\r(an active internet connnection is required)"));
+                  QStringLiteral("Do you want to update the matches results on-line?\n(an active internet connnection is required)"));
         EXPECT_TRUE(w->control(QStringLiteral("Messaggio"))->Visible());
         EXPECT_FALSE(progressText(w)->Visible());
         EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Checking network ..."));
@@ -782,7 +782,7 @@ TEST_F(UpdateWindow, TheItalianProgramSpeaksItalian)
     EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("StaticText1"))->Text(), QStringLiteral("Utilizzo il proxy:"));
     EXPECT_EQ(progressText(w)->Text(), QStringLiteral("Verifico la connessione ..."));
     EXPECT_EQ(w->ctl<fw::StaticText>(QStringLiteral("Messaggio"))->Text(),
-              QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\r(è richiesta una connesione attiva)"));
+              QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?\n(è richiesta una connesione attiva)"));
     // The proxy is not there: the error speaks Italian too.
     App->ProxyServer.clear();
     QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);

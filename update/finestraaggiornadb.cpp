@@ -21,6 +21,10 @@ using smallwindow::textSet;
 namespace {
 constexpr int kDatabaseLines = 370;
 
+// The question's two lines: a label here breaks a line at a line feed, not at a
+// carriage return.
+const QChar kLineBreak(10);
+
 
 // A version text as a number: its first "." dropped, then its leading number
 // ("1.1" is 11, "1.10" is 110).
@@ -78,7 +82,6 @@ void FinestraAggiornaDBClass::CreateControls()
 
 void FinestraAggiornaDBClass::_CreateControls0()
 {
-    const QString cr(QChar(13));
     createControl<fw::ProgressBar>("BarraStato", fw::kNoIndex, 0,
                                    controlSet("BarraStato", {70, 40, 318, 12},
                                               {{"TabIndex", 0}, {"Visible", false}, {"Maximum", 0}, {"Value", 0}}));
@@ -103,7 +106,7 @@ void FinestraAggiornaDBClass::_CreateControls0()
     auto *message = createControl<fw::StaticText>(
         "Messaggio", fw::kNoIndex, 12,
         textSet("Messaggio", {69, 14, 316, 53},
-                QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?") + cr
+                QStringLiteral("Vuoi aggiornare i risultati degli incontri via internet ?") + kLineBreak
                     + QStringLiteral("(è richiesta una connesione attiva)"),
                 {{"TabIndex", 6}, {"Multiline", true}, {"Bold", true}}));
     message->events.Open = [this] { Messaggio_Open(); };
@@ -164,7 +167,7 @@ void FinestraAggiornaDBClass::BottoneOK_Open() {}
 void FinestraAggiornaDBClass::Messaggio_Open()
 {
     if (english())
-        text("Messaggio")->setText(QStringLiteral("Do you want to update the matches results on-line?") + QChar(13)
+        text("Messaggio")->setText(QStringLiteral("Do you want to update the matches results on-line?") + kLineBreak
                                    + QStringLiteral("(an active internet connnection is required)"));
 }
 
@@ -390,7 +393,7 @@ void FinestraAggiornaDBClass::offerNewVersion()
         return;
     QString message = replaceFirst(App->MsgNewAppVersion, QStringLiteral(" *VERSIONNUMBER*"), version);
     message = replaceFirst(message, QStringLiteral("*UPDATEURL*"), address);
-    message.replace(QChar(13), QChar(10));
+    message.replace(QChar(13), kLineBreak);
     if (fw::hooks().askYesNo(this, QString(), message))
         fw::hooks().openUrl(address);
 }
