@@ -12,18 +12,19 @@ namespace Network {
 void SetUpProxy(fw::HTTPSocket &socket)
 {
     const QString server = App->ProxyServer;
+    const int colon = server.indexOf(QLatin1Char(':'));
+    const QString address = colon < 0 ? server : server.left(colon);
+    socket.setProxyAddress(address);
     const QString header = QStringLiteral("Proxy-Authorization");
-    if (server.isEmpty()) {
-        socket.setProxyAddress(QString());
+    // Without a proxy address (also ":3128") the socket connects directly: the
+    // credentials must not go to the web server.
+    if (address.isEmpty()) {
         socket.RemoveRequestHeader(header);
         return;
     }
-    const int colon = server.indexOf(QLatin1Char(':'));
     if (colon < 0) {
-        socket.setProxyAddress(server);
         socket.setProxyPort(0);
     } else {
-        socket.setProxyAddress(server.left(colon));
         // A number that is no port at all must fail as such, not wrap into one.
         const double port = fw::Val(fw::NthField(server, QStringLiteral(":"), 2));
         const bool fits = port >= std::numeric_limits<int>::min() && port <= std::numeric_limits<int>::max();

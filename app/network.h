@@ -14,8 +14,9 @@ namespace Network {
 // socket about to send a request. "host" or "host:port" (the port is the number the text
 // after the first ":" begins with; none, or 0, means 80; text after a second ":" is
 // ignored) sends through that proxy with a Proxy-Authorization header; an empty
-// App.ProxyServer connects directly and removes the header, so that credentials set for
-// an earlier attempt never reach a web server.
+// App.ProxyServer (or one with nothing before its ":") connects directly and removes the
+// header, so that credentials set for an earlier attempt never reach a web server.
+// A port text too large for a whole number becomes -1, which the socket refuses.
 void SetUpProxy(fw::HTTPSocket &socket);
 
 // The Proxy-Authorization value: "Basic " and the padded standard Base64 of

@@ -177,7 +177,7 @@ QString HTTPSocket::RequestHeader(const QString &name) const
     return QString();
 }
 
-bool HTTPSocket::stillCurrent(const std::shared_ptr<Life> &life, quint64 request) const
+bool HTTPSocket::stillCurrent(const std::shared_ptr<Life> &life, quint64 request)
 {
     return life->alive && life->request == request;
 }
@@ -282,7 +282,9 @@ void HTTPSocket::Get(const QString &url)
     QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket, [this] { onReadyRead(); });
     QObject::connect(m_socket, &QTcpSocket::errorOccurred, m_socket, [this] { onSocketError(); });
     QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, [this] { onDisconnected(); });
+    m_starting = true;
     m_socket->connectToHost(connectHost, connectPort);
+    m_starting = false;
 }
 
 void HTTPSocket::onConnected()
@@ -316,6 +318,12 @@ void HTTPSocket::onSocketError()
     case QAbstractSocket::NetworkError:
     case QAbstractSocket::SocketTimeoutError: code = ErrorUnreachable; break;
     default: break;
+    }
+    if (m_starting) {
+        // Qt may report some failures from inside connectToHost, that is from inside Get.
+        dropConnection();
+        failLater(code);
+        return;
     }
     fail(code);
 }

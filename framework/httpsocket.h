@@ -109,7 +109,8 @@ private:
         bool alive = true;
         quint64 request = 0;
     };
-    bool stillCurrent(const std::shared_ptr<Life> &life, quint64 request) const;
+    // Whether the socket still exists and still runs that request; never touches the socket.
+    static bool stillCurrent(const std::shared_ptr<Life> &life, quint64 request);
     void failLater(int code);
     void dropConnection();
     void onConnected();
@@ -133,6 +134,7 @@ private:
     QString m_url;
     QByteArray m_request;
     bool m_connected = false;
+    bool m_starting = false; // inside connectToHost
 
     // The reply so far.
     QByteArray m_head;

@@ -193,11 +193,13 @@ TEST_F(HttpTest, ProxySetUpReadsHostAndPortLikeTheSettingsWindowStoresThem)
         Network::SetUpProxy(socket);
         EXPECT_EQ(socket.ProxyAddress(), QString::fromLatin1(c.address)) << c.server;
         EXPECT_EQ(socket.ProxyPort(), c.port) << c.server;
+        EXPECT_EQ(socket.RequestHeader(QStringLiteral("Proxy-Authorization")), QStringLiteral("Basic Og==")) << c.server;
     }
-    App->ProxyUserName.clear();
-    App->ProxyPassword.clear();
+    // No address before the colon: the socket connects directly, so no credentials go out.
+    App->ProxyServer = QStringLiteral(":3128");
     Network::SetUpProxy(socket);
-    EXPECT_EQ(socket.RequestHeader(QStringLiteral("Proxy-Authorization")), QStringLiteral("Basic Og=="));
+    EXPECT_EQ(socket.ProxyAddress(), QString());
+    EXPECT_EQ(socket.RequestHeader(QStringLiteral("Proxy-Authorization")), QString());
     EXPECT_EQ(Network::ProxyAuthorization(QStringLiteral("ab"), QStringLiteral("c")), QStringLiteral("Basic YWI6Yw=="));
     EXPECT_EQ(Network::ProxyAuthorization(QStringLiteral("us"), QStringLiteral("er")), QStringLiteral("Basic dXM6ZXI="));
     // The stored password field keeps its unpadded form.
