@@ -514,8 +514,8 @@ TEST_F(UpdateWindow, TheBarShowsThePercentOfTheAnnouncedLength)
     QStringList seen;
     spyOnProgress(w, seen);
     QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&seen] { return seen.size() >= 3; }, 5000));
-    EXPECT_EQ(seen.last(), QStringLiteral("Updating results. Please wait ... 25/100"));
+    const QString quarter = QStringLiteral("Updating results. Please wait ... 25/100");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() >= 3 && seen.last() == quarter; }, 5000)) << seen.join(u'|').toStdString();
 
     // Cancel while the reply comes: the window closes, the server sees the connection end.
     const auto before = App->Riga;
