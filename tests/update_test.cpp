@@ -333,19 +333,17 @@ QStringList servedLines(const QString &version = QStringLiteral("1.1"),
     QStringList l = DefaultDatabaseLines(*App);
     l[0] = page + QStringLiteral("<->") + version + QStringLiteral("<->quarzolaonlinedb");
     l[2] = QStringLiteral("8<->9<->evil.example:1<->mallory<->bWFsbG9yeQ");
-    // Group A, South Africa - Mexico 3-1; group E, Netherlands - Denmark 2-0, placings.
-    l[7] = QStringLiteral("3");
-    l[8] = QStringLiteral("1");
-    l[131] = QStringLiteral("2");
-    l[132] = QStringLiteral("0");
-    l[253] = QStringLiteral("Uruguay");
-    l[273] = QStringLiteral("Netherlands");
-    l[274] = QStringLiteral("Japan");
-    // Uruguay (1st in A) beats Nigeria (2nd in B) 2-1 in the round of 16; the final's second score.
-    l[259] = QStringLiteral("Nigeria");
-    l[293] = QStringLiteral("2");
-    l[294] = QStringLiteral("1");
-    l[328] = QStringLiteral("1");
+    const struct {
+        int line;
+        const char *text;
+    } results[] = {
+        // Group A, South Africa - Mexico 3-1; group E, Netherlands - Denmark 2-0, placings.
+        {8, "3"}, {9, "1"}, {132, "2"}, {133, "0"}, {254, "Uruguay"}, {274, "Netherlands"}, {275, "Japan"},
+        // Uruguay (1st in A) beats Nigeria (2nd in B) 2-1 in the round of 16; the final's second score.
+        {260, "Nigeria"}, {294, "2"}, {295, "1"}, {329, "1"},
+    };
+    for (const auto &r : results)
+        l[r.line - 1] = QString::fromLatin1(r.text);
     return l;
 }
 

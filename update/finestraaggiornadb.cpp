@@ -361,26 +361,20 @@ void FinestraAggiornaDBClass::applyLines(const QStringList &lines)
 void FinestraAggiornaDBClass::refreshPageInFront()
 {
     Window1Class *w = Window1();
+    const int page = w->TabPanel1()->Value();
+    if (page < 1 || page > 3)
+        return; // the groups page is already reloaded
     // The winner cascade runs through every round: AlberoTabelloneDaAggiornare is still set.
-    if (w->TabPanel1()->Value() == 1) {
-        w->AggiornaTabellone();
-        App->AlberoTabelloneDaAggiornare = false;
-        App->TabelloneDaAggiornare = false;
+    w->AggiornaTabellone();
+    App->AlberoTabelloneDaAggiornare = false;
+    App->TabelloneDaAggiornare = false;
+    if (page == 1) {
         App->PrimoClickSulTabellone = false;
         w->ConvertiOrarioIncontri();
-    }
-    if (w->TabPanel1()->Value() == 2) {
-        w->AggiornaTabellone();
-        App->AlberoTabelloneDaAggiornare = false;
-        App->TabelloneDaAggiornare = false;
+    } else if (page == 2) {
         w->AggiornaStatistiche();
-    }
-    if (w->TabPanel1()->Value() == 3) {
-        w->AggiornaTabellone();
-        App->AlberoTabelloneDaAggiornare = false;
-        App->TabelloneDaAggiornare = false;
-        if (auto *filter = w->ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario")))
-            filter->setListIndex(filter->ListIndex());
+    } else if (auto *filter = w->ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
+        filter->setListIndex(filter->ListIndex()); // rebuilds the calendar with its filter
     }
 }
 
