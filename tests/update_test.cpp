@@ -197,6 +197,11 @@ TEST_F(ProxyWindow, TypedValuesAreStoredAsTypedAndReachTheFileOnSave)
     FinestraProxyClass *w = openProxyWindow();
     clickBox(w);
     typeInto(w, "ProxyField", QStringLiteral(" 127.0.0.1 "));
+    // Tab goes from the address to the user name to the password.
+    QTest::keyClick(edit(w, "ProxyField"), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), edit(w, "UsernameField"));
+    QTest::keyClick(edit(w, "UsernameField"), Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), edit(w, "PasswordField"));
     typeInto(w, "UsernameField", QStringLiteral("user"));
     typeInto(w, "PasswordField", QStringLiteral("s\u00e9cret"));
     EXPECT_EQ(edit(w, "PasswordField")->displayText().contains(QStringLiteral("cret")), false);
