@@ -62,6 +62,10 @@ public:
     bool _GotoSite_Action();
     bool _MakeDonation_Action();
 
+    // Online update and proxy windows.
+    bool _OpzioniAggiornaOnline_Action();
+    bool _SetProxy_Action();
+
     // Groups page binding.
     void AggiornaDatiGruppo(int g);
     void LeggiDatiGruppo(int g);

@@ -31,7 +31,9 @@ void _NewAppInstance()
 void _ApplicationAddMenuHandlers()
 {
     MenuBarClass &bar = Menu();
+    bar.bindApplication(QStringLiteral("OpzioniAggiornaOnline"), [] { return App->_OpzioniAggiornaOnline_Action(); });
     bar.bindApplication(QStringLiteral("SaveDatabase"), [] { return App->_SaveDatabase_Action(); });
+    bar.bindApplication(QStringLiteral("SetProxy"), [] { return App->_SetProxy_Action(); });
     bar.bindApplication(QStringLiteral("GotoSite"), [] { return App->_GotoSite_Action(); });
     bar.bindApplication(QStringLiteral("MakeDonation"), [] { return App->_MakeDonation_Action(); });
     bar.bindApplication(QStringLiteral("SetTimezone"), [] { return App->_SetTimezone_Action(); });

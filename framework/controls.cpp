@@ -1,6 +1,7 @@
 #include "framework/controls.h"
 #include "framework/window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -816,6 +817,39 @@ ProgressWheel::ProgressWheel(Window *w, int32_t index) : Control(w, ControlKind:
 }
 
 QWidget *ProgressWheel::widget() const { return m_widget; }
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Window *w, int32_t index) : Control(w, ControlKind::CheckBox, index)
+{
+    auto *b = new QCheckBox(w->creationParent());
+    QObject::connect(b, &QCheckBox::toggled, b, [this](bool) {
+        if (events.Action)
+            events.Action();
+    });
+    m_widget = b;
+    applyFont();
+}
+
+QWidget *CheckBox::widget() const { return m_widget; }
+
+void CheckBox::applyProperty(const char *key, const PropValue &v)
+{
+    auto *b = static_cast<QCheckBox *>(m_widget);
+    if (is(key, "Caption")) {
+        setCaption(asString(v));
+    } else if (is(key, "Value")) {
+        const QSignalBlocker quiet(b); // applying raises nothing
+        b->setChecked(asBool(v));
+    } else {
+        Control::applyProperty(key, v);
+    }
+}
+
+QString CheckBox::Caption() const { return static_cast<QCheckBox *>(m_widget)->text(); }
+void CheckBox::setCaption(const QString &c) { static_cast<QCheckBox *>(m_widget)->setText(c); }
+bool CheckBox::Value() const { return static_cast<QCheckBox *>(m_widget)->isChecked(); }
+void CheckBox::setValue(bool ticked) { static_cast<QCheckBox *>(m_widget)->setChecked(ticked); }
 
 // ---------------------------------------------------------------- Timer
 

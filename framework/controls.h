@@ -323,6 +323,22 @@ private:
     int m_angle = 0;
 };
 
+// A check box; raises Action when its state changes, by a click or from code.
+class CheckBox : public Control {
+public:
+    CheckBox(Window *w, int32_t index = kNoIndex);
+    QWidget *widget() const override;
+    void applyProperty(const char *key, const PropValue &value) override;
+    QString Caption() const;
+    void setCaption(const QString &c);
+    bool Value() const;
+    // Ticking or unticking from code acts as a click: Action is raised when the state changes.
+    void setValue(bool ticked);
+
+private:
+    QWidget *m_widget;
+};
+
 // A timer: Mode 0 off, 1 fires once, 2 fires every Period milliseconds.
 class Timer : public Control {
 public:
