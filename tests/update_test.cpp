@@ -2,6 +2,7 @@
 #include "app/defaultdb.h"
 #include "framework/hooks.h"
 #include "framework/httpsocket.h"
+#include "framework/listbox.h"
 #include "framework/progressbar.h"
 #include "framework/strings.h"
 #include "mainwindow/menu.h"
@@ -574,6 +575,27 @@ TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
         EXPECT_EQ(Window1()->MenuClassifica(0)->Text(), QStringLiteral("Netherlands"));
         EXPECT_EQ(Window1()->MenuClassifica(1)->Text(), QStringLiteral("Japan"));
         EXPECT_TRUE(rec.urls.isEmpty() && rec.messages.isEmpty()) << "1.1 offers nothing";
+        // The page in front shows the new results: the statistics count South Africa's
+        // 3-1 once their run ends, the calendar's first match reads 3 - 1.
+        if (c.page == 2) {
+            auto *exportButton = Window1()->ctl<fw::BevelButton>(QStringLiteral("TastoEsportaTXT"));
+            for (int i = 0; i < 1000 && !exportButton->Enabled(); ++i)
+                QApplication::processEvents();
+            const auto figure = [](const char *column) {
+                return Window1()->ctl<fw::StaticText>(QString::fromLatin1(column), 0)->Text();
+            };
+            EXPECT_EQ(Window1()->ctl<fw::StaticText>(QStringLiteral("TestoSquadraStat"), 0)->Text(), QStringLiteral("South Africa"));
+            EXPECT_EQ(figure("TestoGiocateStat"), QStringLiteral("1"));
+            EXPECT_EQ(figure("TestoVittorieStat"), QStringLiteral("1"));
+            EXPECT_EQ(figure("TestoRetiFatteStat"), QStringLiteral("3"));
+            EXPECT_EQ(figure("TestoRetiSubiteStat"), QStringLiteral("1"));
+        }
+        if (c.page == 3) {
+            auto *list = Window1()->ctl<fw::ListBox>(QStringLiteral("ListBoxCalendario"));
+            EXPECT_EQ(list->Cell(0, 2), QStringLiteral("South Africa"));
+            EXPECT_EQ(list->Cell(0, 3), QStringLiteral("3"));
+            EXPECT_EQ(list->Cell(0, 4), QStringLiteral("1"));
+        }
         // The bracket holds the new scores; on the bracket, statistics and calendar pages it
         // is reseeded with the winners carried through; on the groups page that waits
         // for the bracket's tab.

@@ -35,6 +35,9 @@ public:
     void HttpSocketUpdate_PageReceived(const QString &url, int status, const fw::HTTPHeaders &headers,
                                        const QByteArray &content, bool whole);
 
+    // The database lines 1..370 of an acceptable reply; empty when it is not one.
+    QStringList acceptedLines(int status, const QByteArray &content, bool whole);
+
 protected:
     void Layout() override;
     void CreateControls() override;
@@ -45,8 +48,6 @@ private:
     void _CreateControls0();
     // Shows a failed attempt: the error text with its code; OK tries again.
     void showFailure(int code);
-    // The database lines 1..370 of an acceptable reply; empty when it is not one.
-    QStringList acceptedLines(int status, const QByteArray &content, bool whole);
     void applyLines(const QStringList &lines);
     void refreshPageInFront();
     void offerNewVersion();

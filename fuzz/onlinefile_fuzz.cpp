@@ -1,0 +1,24 @@
+// The online results file's check and split: any reply is refused, or gives exactly
+// the database's 370 lines, none holding a line break, under a header of ours.
+#include "app/app.h"
+#include "framework/strings.h"
+#include "fuzz/fuzzsupport.h"
+#include "update/finestraaggiornadb.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSetUp();
+    static FinestraAggiornaDBClass *window = FinestraAggiornaDB(true);
+    const QByteArray content(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QStringList lines = window->acceptedLines(200, content, true);
+    if (lines.isEmpty())
+        return 0;
+    if (lines.size() != 370 || fw::NthField(lines.first(), QStringLiteral("<->"), 3) != App->DocType)
+        std::abort();
+    for (const QString &line : lines)
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            std::abort();
+    return 0;
+}
