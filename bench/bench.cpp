@@ -33,17 +33,6 @@
 
 namespace {
 
-void quietHooks()
-{
-    fw::Hooks &h = fw::hooks();
-    h.message = [](QWidget *, fw::MessageKind, const QString &, const QString &) {};
-    h.askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
-    h.openUrl = [](const QString &) {};
-    h.setClipboardText = [](const QString &) {};
-    h.saveFileName = [](QWidget *, const QString &) { return QString(); };
-    h.quit = [] {};
-}
-
 // The splash, made untimed: the measure starts where the program's start-up timer fires.
 Dialog1Class *freshSplash()
 {
@@ -111,7 +100,7 @@ int main(int argc, char *argv[])
     application.setQuitOnLastWindowClosed(false);
     QTemporaryDir dir;
     fw::SetApplicationFolder(dir.path());
-    quietHooks();
+    fw::SilentHooks();
 
     // A database to start from: the program writes its default one on first start.
     _InitFileTypes();

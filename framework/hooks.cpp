@@ -46,4 +46,15 @@ void ResetHooks()
     hooks() = desktopHooks();
 }
 
+void SilentHooks()
+{
+    Hooks &h = hooks();
+    h.message = [](QWidget *, MessageKind, const QString &, const QString &) {};
+    h.askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
+    h.openUrl = [](const QString &) {};
+    h.setClipboardText = [](const QString &) {};
+    h.saveFileName = [](QWidget *, const QString &) { return QString(); };
+    h.quit = [] {};
+}
+
 } // namespace fw

@@ -29,5 +29,8 @@ struct Hooks {
 Hooks &hooks();
 // Puts the real desktop ones back.
 void ResetHooks();
+// Answers everything without a user: no message shown, No to every question, nothing
+// opened, copied or quit, no file chosen (programs that run unattended).
+void SilentHooks();
 
 } // namespace fw

@@ -19,13 +19,7 @@ void FuzzSetUp()
     application = new QApplication(argc, argv);
     static QTemporaryDir dir;
     fw::SetApplicationFolder(dir.path());
-    fw::Hooks &h = fw::hooks();
-    h.message = [](QWidget *, fw::MessageKind, const QString &, const QString &) {};
-    h.askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
-    h.openUrl = [](const QString &) {};
-    h.setClipboardText = [](const QString &) {};
-    h.saveFileName = [](QWidget *, const QString &) { return QString(); };
-    h.quit = [] {};
+    fw::SilentHooks();
     NewAppInstance(QStringLiteral("EN"));
     App->Event_Open();
 }

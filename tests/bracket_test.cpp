@@ -31,10 +31,9 @@ QStringList names(const char *array, int count)
 
 QColor colourOf(const fw::StaticText *t) { return t->label()->palette().color(QPalette::WindowText); }
 
-void clickTab(int page)
+void showPage(int page)
 {
-    QTabBar *bar = W()->TabPanel1()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    clickTab(page);
     ASSERT_EQ(W()->TabPanel1()->Value(), page);
 }
 
@@ -149,7 +148,7 @@ TEST_F(BracketPage, The2010ResultsRunFromTheRoundOf16ToTheRanking)
     EXPECT_EQ(field("RisultatoFinale", 1)->Text(), QStringLiteral("1"));
     EXPECT_EQ(names("QuartiSquadra", 8), QStringList(8, QString()));
 
-    clickTab(1);
+    showPage(1);
     expect2010Bracket();
     EXPECT_EQ(colourOf(slot("ClassificaSquadra", 0)), QColor(0xc9, 0x0a, 0x0d)) << "the ranking keeps its colours";
     EXPECT_EQ(colourOf(slot("TerzoSquadra", 1)), QColor(0, 0, 0));
@@ -174,7 +173,7 @@ TEST_F(BracketPage, ALevelQuarterFinalIsMarkedAndLeavesNoChampion)
 {
     provideFlags(resources());
     startOn(with(worldCup2010(), {{311, "1"}, {312, "01"}}));
-    clickTab(1);
+    showPage(1);
     expectLevelMarker(slot("SemifinaleSquadra", 0));
     EXPECT_EQ(shown(flagOf("BandieraSemiFinali", 0)), colourOf(BandieraAlert()));
     // The semi-final against the marker sends nobody on; the final and the
@@ -187,7 +186,7 @@ TEST_F(BracketPage, ALevelQuarterFinalIsMarkedAndLeavesNoChampion)
 TEST_F(BracketPage, OneTypedScoreCarriesPortugalToTheTitle)
 {
     startOn(worldCup2010());
-    clickTab(1);
+    showPage(1);
     typeScore("RisultatoOttavi", 15, QStringLiteral("2"));
     EXPECT_EQ(slot("QuartiSquadra", 7)->Text(), QStringLiteral("Portugal"));
     EXPECT_EQ(slot("SemifinaleSquadra", 3)->Text(), QStringLiteral("Portugal"));
@@ -208,7 +207,7 @@ TEST_F(BracketPage, UndecidedPlacingsAndANegativeScore)
 {
     // Group B's runner-up not chosen; groups E and F not at all.
     startOn({{254, "Uruguay"}, {264, "USA"}, {270, "Ghana"}});
-    clickTab(1);
+    showPage(1);
     EXPECT_EQ(names("OttaviSquadra", 6),
               (QStringList{"Uruguay", "(not fixed)", "USA", "Ghana", "(not fixed)", "(not fixed)"}));
     typeScore("RisultatoOttavi", 0, QStringLiteral("3"));
@@ -229,7 +228,7 @@ TEST_F(BracketPage, UndecidedPlacingsAndANegativeScore)
     ASSERT_TRUE(App->ComandoSalva());
     EXPECT_EQ(fileLines().at(295), QStringLiteral("3"));
     startProgram();
-    clickTab(1);
+    showPage(1);
     EXPECT_EQ(field("RisultatoOttavi", 2)->Text(), QStringLiteral("3"));
     EXPECT_EQ(names("QuartiSquadra", 3), (QStringList{"", "USA", "draws ?!!!"}));
 }
@@ -237,8 +236,8 @@ TEST_F(BracketPage, UndecidedPlacingsAndANegativeScore)
 TEST_F(BracketPage, StatisticsFirstThenTheBracketShowTheSameNames)
 {
     startOn(worldCup2010());
-    clickTab(2);
-    clickTab(1);
+    showPage(2);
+    showPage(1);
     expect2010Bracket();
 }
 
@@ -247,7 +246,7 @@ TEST_F(BracketPage, SavingStoresTheScoresAsTheDatabaseKeepsThem)
     // The settings line as a save writes it, so that only the scores can differ.
     startOn(with(worldCup2010(), {{3, "1<->0<-><-><->"}}));
     const QStringList before = fileLines();
-    clickTab(1);
+    showPage(1);
     typeScore("RisultatoQuarti", 0, QStringLiteral("07"));
     typeScore("RisultatoQuarti", 1, QStringLiteral("-1"));
     typeScore("RisultatoQuarti", 2, QStringLiteral("a"));
@@ -278,7 +277,7 @@ TEST_F(BracketPage, LoadingSetsTheScoresWholeAndDecidesNothing)
     EXPECT_EQ(slot("OttaviSquadra", 0)->Text(), QString());
     EXPECT_EQ(slot("ClassificaSquadra", 2)->Text(), QString());
     EXPECT_FALSE(App->DatiModificati);
-    clickTab(1);
+    showPage(1);
     EXPECT_EQ(slot("QuartiSquadra", 0)->Text(), QStringLiteral("Uruguay"));
 }
 
@@ -307,7 +306,7 @@ TEST_F(BracketPage, TheLastTwoMatchesFillTheRanking)
         {"RisultatoTerzo", "TerzoSquadra", "", "France", "3", "2", {""}, none, none},
     };
     startProgram();
-    clickTab(1);
+    showPage(1);
     const QColor unset(1, 2, 3);
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2-%3 %4-%5").arg(c.teams, c.a, c.b, c.scoreA, c.scoreB).toStdString());
@@ -330,7 +329,7 @@ TEST_F(BracketPage, TheLastTwoMatchesFillTheRanking)
 TEST_F(BracketPage, ALevelSemiFinalMarksBothNextSlots)
 {
     startProgram();
-    clickTab(1);
+    showPage(1);
     slot("SemifinaleSquadra", 2)->setText(QStringLiteral("Spain"));
     slot("SemifinaleSquadra", 3)->setText(QStringLiteral("Germany"));
     typeScore("RisultatoSemiFinali", 2, QStringLiteral("1"));
@@ -411,7 +410,7 @@ TEST_F(BracketPage, ItalianCaptions)
 TEST_F(BracketPage, AClickOnAScoreReachesItsField)
 {
     startOn(worldCup2010());
-    clickTab(1);
+    showPage(1);
     // What lies under the pointer, as the window hands a click down to its controls.
     for (const auto &[array, count] : {std::pair{"RisultatoOttavi", 16}, {"RisultatoQuarti", 8},
                                        {"RisultatoSemiFinali", 4}, {"RisultatoFinale", 2}, {"RisultatoTerzo", 2}})
@@ -433,7 +432,7 @@ TEST_F(BracketPage, AClickOnAScoreReachesItsField)
 TEST_F(BracketPage, TabVisitsTheScoresInOrderAndSelectsThem)
 {
     startOn(worldCup2010());
-    clickTab(1);
+    showPage(1);
     W()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(W()));
     QLineEdit *first = field("RisultatoOttavi", 15)->lineEdit();

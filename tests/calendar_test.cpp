@@ -21,22 +21,6 @@ fw::PopupMenu *Filter() { return W()->ctl<fw::PopupMenu>(QStringLiteral("PopupMe
 fw::TextField *DiffField(int i) { return W()->ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), i); }
 fw::StaticText *BracketDate(int j) { return W()->ctl<fw::StaticText>(QStringLiteral("TestoDatatabellone"), j); }
 
-void clickTab(int page)
-{
-    QTabBar *bar = W()->TabPanel1()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
-
-void typeInto(QWidget *edit, const QString &text)
-{
-    edit->setFocus();
-    static_cast<QLineEdit *>(edit)->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
-}
-
 // Picks a filter row with the keyboard, as a user can.
 void chooseFilter(int row)
 {

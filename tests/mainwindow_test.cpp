@@ -141,11 +141,6 @@ void answerQuestion(const char *button)
     });
 }
 
-void clickTab(int page)
-{
-    QTabBar *bar = Window1()->TabPanel1()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-}
 } // namespace
 
 using MainWindow = ProgramTest;

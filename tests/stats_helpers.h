@@ -35,19 +35,9 @@ inline void startOn(ProgramTest &t, const Lines &lines, const QString &language 
     t.startProgram(language);
 }
 
-inline void clickTab(int page)
-{
-    QTabBar *bar = W()->TabPanel1()->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    ASSERT_EQ(W()->TabPanel1()->Value(), page);
-}
-
 inline void typeInto(fw::TextField *field, const QString &text)
 {
-    QLineEdit *edit = field->lineEdit();
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
+    typeInto(field->lineEdit(), text);
 }
 
 // Chooses a row of the match-set menu with the keyboard, as a user can.

@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
 
 void ProgramTest::SetUp()
 {
@@ -92,4 +95,20 @@ void ProgramTest::writeDatabase(const QStringList &lines) const
     for (const QString &l : lines)
         data += l.toUtf8() + '\n';
     writeFile(App->NomeDB, data);
+}
+
+void clickTab(int page)
+{
+    QTabBar *bar = Window1()->TabPanel1()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+}
+
+void typeInto(QWidget *edit, const QString &text)
+{
+    edit->setFocus();
+    static_cast<QLineEdit *>(edit)->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
 }

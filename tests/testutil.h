@@ -22,6 +22,14 @@ struct Recorded {
     int quits = 0;
 };
 
+class QWidget;
+
+// Clicks a tab of the main window's tab panel, as a user does.
+void clickTab(int page);
+// Gives a text field the focus, selects what it holds and types text over it (an
+// empty text deletes it).
+void typeInto(QWidget *edit, const QString &text);
+
 class ProgramTest : public ::testing::Test {
 public:
     void SetUp() override;

@@ -27,16 +27,6 @@ fw::PushButton *Button(const char *name) { return Win()->ctl<fw::PushButton>(QSt
 fw::StaticText *Text(const char *name) { return Win()->ctl<fw::StaticText>(QString::fromLatin1(name)); }
 fw::TextField *DiffField(int i) { return W()->ctl<fw::TextField>(QStringLiteral("CampoDiffFuso"), i); }
 
-void typeInto(QWidget *edit, const QString &text)
-{
-    edit->setFocus();
-    static_cast<QLineEdit *>(edit)->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
-}
-
 void chooseZone(const QString &zone)
 {
     const int row = Zones()->comboBox()->findText(zone);

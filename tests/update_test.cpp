@@ -412,12 +412,6 @@ void spyOnProgress(FinestraAggiornaDBClass *w, QStringList &seen)
     };
 }
 
-void clickTab(int page)
-{
-    QTabBar *tabs = Window1()->TabPanel1()->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-}
-
 class UpdateWindow : public ProgramTest {
 protected:
     // Starts the program with a settings line of the test's and the update file's address at the server.
