@@ -122,6 +122,11 @@ private:
 // The one application object, reached from everywhere.
 extern AppClass *App;
 
+// The build's language as the windows test it: English texts replace the layouts'
+// Italian ones.
+inline bool English() { return App->AppLanguage == QLatin1String("EN"); }
+inline bool Italian() { return App->AppLanguage == QLatin1String("IT"); }
+
 // Replaces the application object (start-up makes the first one; tests make their own).
 AppClass *NewAppInstance(const QString &language = QStringLiteral(QUARZOLA_LANGUAGE));
 

@@ -225,7 +225,7 @@ void selectWholeText(fw::TextField *f)
 
 void setEnglishCaption(const fw::Window &w, const char *name, const char *english)
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         w.ctl<fw::StaticText>(QString::fromLatin1(name))->setText(QString::fromLatin1(english));
 }
 

@@ -31,10 +31,7 @@ QString inBox(int box) { return QStringLiteral("Sfondo$") + QString::number(box)
 
 fw::PropertySet placed(const char *name, int32_t index, int left, int top, int width, int height)
 {
-    return {{"Name", QString::fromLatin1(name)}, {"Index", index},   {"Left", int32_t(left)},
-            {"Top", int32_t(top)},               {"Width", int32_t(width)}, {"Height", int32_t(height)},
-            {"LockLeft", true},                  {"LockTop", true}, {"LockRight", false},
-            {"LockBottom", false},               {"TabPanelIndex", kPage}};
+    return PlacedSet(name, index, left, top, width, height, kPage);
 }
 
 fw::PropertySet &operator<<(fw::PropertySet &set, const fw::PropertySet &more)
@@ -150,15 +147,7 @@ ControlDef score(int seq, const char *name, int index, int left, int top, int ta
 // A black 1-pixel line between two points.
 ControlDef line(int seq, const char *name, int x1, int y1, int x2, int y2, const QString &parent = kPageParent)
 {
-    fw::PropertySet p{{"Name", QString::fromLatin1(name)}, {"Index", int32_t(fw::kNoIndex)},
-                      {"Top", int32_t(std::min(y1, y2))},  {"Left", int32_t(std::min(x1, x2))},
-                      {"Width", int32_t(std::abs(x2 - x1))}, {"Height", int32_t(std::abs(y2 - y1))},
-                      {"X1", int32_t(x1)},                 {"X2", int32_t(x2)},
-                      {"Y1", int32_t(y1)},                 {"Y2", int32_t(y2)},
-                      {"TabPanelIndex", kPage},            {"Visible", true},
-                      {"BorderWidth", int32_t(1)},         {"LineColor", kBlack},
-                      {"InitialParent", parent}};
-    return row(seq, name, fw::kNoIndex, fw::ControlKind::Line, 0, std::move(p));
+    return row(seq, name, fw::kNoIndex, fw::ControlKind::Line, 0, LineSet(name, x1, y1, x2, y2, kPage, parent));
 }
 
 // The bracket page's copy (element 1) of a time-zone control: the groups page's

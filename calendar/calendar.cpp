@@ -9,8 +9,6 @@
 #include <QPainter>
 
 namespace {
-bool english() { return App->AppLanguage == QLatin1String("EN"); }
-bool italian() { return App->AppLanguage == QLatin1String("IT"); }
 
 // First line of match m (0..5) of group g (1..8): its date line.
 int matchLine(int g, int m) { return 31 * g - 26 + 5 * m; }
@@ -143,7 +141,7 @@ void Window1Class::ConvertiOrarioIncontri()
 
 void Window1Class::StaticText4_Open()
 {
-    if (english())
+    if (English())
         staticText(this, "StaticText4", fw::kNoIndex)->setText(QStringLiteral("Show:"));
 }
 
@@ -151,7 +149,7 @@ void Window1Class::PopupMenuFiltroCalendario_Open()
 {
     auto *popup = ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"));
     auto add = [popup](const QString &it, const QString &en, const QString &tag) {
-        popup->AddRow(italian() ? it : en);
+        popup->AddRow(Italian() ? it : en);
         popup->setRowTag(popup->ListCount() - 1, tag);
     };
     add(QStringLiteral("Tutti gli Incontri"), QStringLiteral("All Matches"), QStringLiteral("ALL"));
@@ -241,7 +239,7 @@ void Window1Class::ListBoxCalendario_Open()
     list->setColumnAlignmentOffset(5, 30);
     list->setDefaultRowHeight(23);
     list->setTextSize(11);
-    if (english()) {
+    if (English()) {
         list->setHeading(1, QStringLiteral("Date - Time"));
         list->setHeading(2, QStringLiteral("Team"));
         list->setHeading(5, QStringLiteral("Team"));
@@ -301,10 +299,10 @@ QString Window1Class::TestoCalendarioPerAppunti() const
 {
     const QString tab(QChar(9)), cr(QChar(13)), dash(QStringLiteral(" - "));
     QString text;
-    if (italian())
+    if (Italian())
         text = QStringLiteral("Data - Ora") + tab + QStringLiteral("Incontri") + tab + QStringLiteral("Risultati") + tab
                + QStringLiteral("Località") + cr;
-    if (english())
+    if (English())
         text = QStringLiteral("Date - Time") + tab + QStringLiteral("Matches") + tab + QStringLiteral("Results") + tab
                + QStringLiteral("Location") + cr;
     const fw::ListBox *list = ListBoxCalendario();

@@ -3,11 +3,15 @@
 #include "calendar/timezonereply.h"
 #include "framework/progressbar.h"
 #include "framework/strings.h"
+#include "mainwindow/smallwindow.h"
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
 
 #include <QPainter>
 #include <QPointer>
+
+using smallwindow::controlSet;
+using smallwindow::textSet;
 
 namespace {
 QPointer<FinestraImpostaFusoClass> &instance()
@@ -16,7 +20,6 @@ QPointer<FinestraImpostaFusoClass> &instance()
     return w;
 }
 
-bool english() { return App->AppLanguage == QLatin1String("EN"); }
 
 // The zone names of the menu, area by area in menu order; an empty area stands for
 // names without one.
@@ -63,25 +66,6 @@ QString zoneRows()
     return rows.join(QChar(13));
 }
 
-// What every control of the window shares; each row adds what makes it different.
-fw::PropertySet props(const char *name, int left, int top, int width, int height, std::initializer_list<fw::Prop> own)
-{
-    fw::PropertySet set = {{"Name", QString::fromLatin1(name)}, {"Index", int32_t(fw::kNoIndex)},
-                           {"Left", int32_t(left)}, {"Top", int32_t(top)}, {"Width", int32_t(width)},
-                           {"Height", int32_t(height)}, {"LockLeft", true}, {"LockTop", true},
-                           {"Enabled", true}, {"Visible", true}, {"TextFont", QStringLiteral("System")}};
-    set.insert(set.end(), own.begin(), own.end());
-    return set;
-}
-
-fw::PropertySet staticText(const char *name, int left, int top, int width, int height, int tabIndex,
-                           const char *text, int align, bool bold, bool visible, const char *parent = "")
-{
-    return props(name, left, top, width, height,
-                 {{"TabIndex", int32_t(tabIndex)}, {"Text", QString::fromUtf8(text)}, {"TextAlign", int32_t(align)},
-                  {"TextColor", QColor(0, 0, 0)}, {"Bold", bold}, {"Visible", visible},
-                  {"InitialParent", QString::fromLatin1(parent)}});
-}
 } // namespace
 
 bool OreAccettabili(const QString &text)
@@ -92,14 +76,17 @@ bool OreAccettabili(const QString &text)
 FinestraImpostaFusoClass *FinestraImpostaFuso(bool create)
 {
     if ((!instance() || instance()->isClosed()) && create) {
-        instance() = new FinestraImpostaFusoClass(Window1(false));
+        instance() = new FinestraImpostaFusoClass;
         instance()->setAttribute(Qt::WA_DeleteOnClose);
         instance()->build();
     }
     return instance() && !instance()->isClosed() ? instance().data() : nullptr;
 }
 
-FinestraImpostaFusoClass::FinestraImpostaFusoClass(QWidget *parent) : fw::Window(parent) {}
+FinestraImpostaFusoClass::FinestraImpostaFusoClass()
+{
+    smallwindow::makeWindowModal(this);
+}
 
 FinestraImpostaFusoClass::~FinestraImpostaFusoClass() = default;
 
@@ -111,9 +98,6 @@ void FinestraImpostaFusoClass::Layout()
                            {"Title", QStringLiteral("Impostazioni Fuso Orario...")}, {"CloseButton", true},
                            {"Resizeable", false}, {"MaximizeButton", false}, {"MinimizeButton", false},
                            {"MenuBarVisible", true}});
-    // Window-modal: the main window takes no input while this one is open, and
-    // showing it returns at once.
-    setWindowModality(Qt::WindowModal);
 }
 
 void FinestraImpostaFusoClass::CreateControls()
@@ -125,42 +109,44 @@ void FinestraImpostaFusoClass::_CreateControls0()
 {
     auto *cancel = createControl<fw::PushButton>(
         "BottoneAnnulla", fw::kNoIndex, 12,
-        props("BottoneAnnulla", 239, 137, 70, 20, {{"TabIndex", int32_t(2)}, {"Caption", QStringLiteral("Annulla")}, {"Cancel", false}}));
+        controlSet("BottoneAnnulla", {239, 137, 70, 20}, {{"TabIndex", int32_t(2)}, {"Caption", QStringLiteral("Annulla")}, {"Cancel", false}}));
     cancel->events.Open = [this] { BottoneAnnulla_Open(); };
     cancel->events.Action = [this] { BottoneAnnulla_Action(); };
 
     auto *icon = createControl<fw::Canvas>("Canvas1", fw::kNoIndex, 0,
-                                           props("Canvas1", 16, 20, 32, 32, {{"TabIndex", int32_t(4)}, {"AcceptFocus", false}}));
+                                           controlSet("Canvas1", {16, 20, 32, 32}, {{"TabIndex", int32_t(4)}, {"AcceptFocus", false}}));
     icon->events.Paint = [this](QPainter &g) { Canvas1_Paint(g); };
 
     auto *label = createControl<fw::StaticText>(
-        "StaticText1", fw::kNoIndex, 12, staticText("StaticText1", 279, 68, 120, 18, 7, "Differenza (ore):", 2, true, true));
+        "StaticText1", fw::kNoIndex, 12, textSet("StaticText1", {279, 68, 120, 18}, QStringLiteral("Differenza (ore):"),
+                {{"TabIndex", int32_t(7)}, {"TextAlign", int32_t(2)}, {"Bold", true}, {"Visible", true}}, ""));
     label->events.Open = [this] { StaticText1_Open(); };
 
     const QString message = QStringLiteral("Inserisci la differenza di Fuso con il Sudafrica.") + QChar(13)
                             + QStringLiteral("Con una connessione attiva, puoi anche scegliere la tua Zona e cliccare su \"Calcola\".");
     auto *messaggio = createControl<fw::StaticText>(
         "Messaggio", fw::kNoIndex, 12,
-        props("Messaggio", 66, 13, 340, 53,
+        controlSet("Messaggio", {66, 13, 340, 53},
               {{"TabIndex", int32_t(5)}, {"Text", message}, {"TextAlign", int32_t(0)}, {"TextColor", QColor(0, 0, 0)},
                {"Bold", true}, {"Multiline", true}}));
     messaggio->events.Open = [this] { Messaggio_Open(); };
 
     auto *bar = createControl<fw::ProgressBar>(
         "BarraStato", fw::kNoIndex, 0,
-        props("BarraStato", 71, 40, 330, 12,
+        controlSet("BarraStato", {71, 40, 330, 12},
               {{"TabIndex", int32_t(0)}, {"Maximum", int32_t(0)}, {"Value", int32_t(0)}, {"Visible", false},
                {"InitialParent", QStringLiteral("Messaggio")}}));
     bar->events.Open = [this] { BarraStato_Open(); };
 
     auto *progress = createControl<fw::StaticText>(
         "TestoProgressione", fw::kNoIndex, 12,
-        staticText("TestoProgressione", 70, 19, 316, 16, 1, "Verifico la connessione ...", 0, true, false, "Messaggio"));
+        textSet("TestoProgressione", {70, 19, 316, 16}, QStringLiteral("Verifico la connessione ..."),
+                {{"TabIndex", int32_t(1)}, {"TextAlign", int32_t(0)}, {"Bold", true}, {"Visible", false}}, "Messaggio"));
     progress->events.Open = [this] { TestoProgressione_Open(); };
 
     auto *field = createControl<fw::TextField>(
         "EditFieldDiff", fw::kNoIndex, 12,
-        props("EditFieldDiff", 289, 87, 112, 22,
+        controlSet("EditFieldDiff", {289, 87, 112, 22},
               {{"TabIndex", int32_t(8)}, {"Text", QString()}, {"Border", true}, {"BackColor", QColor(255, 255, 255)},
                {"TextColor", QColor(0, 0, 0)}, {"LimitText", int32_t(0)}, {"ReadOnly", false}, {"Password", false}}));
     field->events.TextChange = [this] { EditFieldDiff_TextChange(); };
@@ -168,13 +154,13 @@ void FinestraImpostaFusoClass::_CreateControls0()
 
     auto *ok = createControl<fw::PushButton>(
         "BottoneOK", fw::kNoIndex, 12,
-        props("BottoneOK", 333, 136, 70, 20, {{"TabIndex", int32_t(9)}, {"Caption", QStringLiteral("Ok")}, {"Default", true}}));
+        controlSet("BottoneOK", {333, 136, 70, 20}, {{"TabIndex", int32_t(9)}, {"Caption", QStringLiteral("Ok")}, {"Default", true}}));
     ok->events.Open = [this] { BottoneOK_Open(); };
     ok->events.Action = [this] { BottoneOK_Action(); };
 
     auto *group = createControl<fw::GroupBox>(
         "GroupBox1", fw::kNoIndex, 10,
-        props("GroupBox1", 16, 67, 255, 52, {{"TabIndex", int32_t(10)}, {"Caption", QStringLiteral("Fuso locale:")}}));
+        controlSet("GroupBox1", {16, 67, 255, 52}, {{"TabIndex", int32_t(10)}, {"Caption", QStringLiteral("Fuso locale:")}}));
     group->events.Open = [this] { GroupBox1_Open(); };
 
     auto *timer = createControl<fw::Timer>("Timer1", fw::kNoIndex, 0,
@@ -183,7 +169,7 @@ void FinestraImpostaFusoClass::_CreateControls0()
 
     auto *compute = createControl<fw::PushButton>(
         "BottoneCalcola", fw::kNoIndex, 10,
-        props("BottoneCalcola", 197, 88, 66, 20,
+        controlSet("BottoneCalcola", {197, 88, 66, 20},
               {{"TabIndex", int32_t(3)}, {"Caption", QStringLiteral("Calcola")}, {"Enabled", false},
                {"InitialParent", QStringLiteral("GroupBox1")}}));
     compute->events.Open = [this] { BottoneCalcola_Open(); };
@@ -192,7 +178,7 @@ void FinestraImpostaFusoClass::_CreateControls0()
     static const QString zones = zoneRows();
     auto *menu = createControl<fw::PopupMenu>(
         "MenuTimeZones", fw::kNoIndex, 12,
-        props("MenuTimeZones", 23, 88, 166, 20,
+        controlSet("MenuTimeZones", {23, 88, 166, 20},
               {{"TabIndex", int32_t(6)}, {"InitialValue", zones}, {"ListIndex", int32_t(0)},
                {"InitialParent", QStringLiteral("GroupBox1")}}));
     menu->events.Open = [this] { MenuTimeZones_Open(); };
@@ -201,10 +187,12 @@ void FinestraImpostaFusoClass::_CreateControls0()
     createSocket();
 
     auto *proxyLabel = createControl<fw::StaticText>(
-        "StaticText2", fw::kNoIndex, 10, staticText("StaticText2", 17, 126, 100, 20, 11, "Utilizzo il proxy:", 0, false, false));
+        "StaticText2", fw::kNoIndex, 10, textSet("StaticText2", {17, 126, 100, 20}, QStringLiteral("Utilizzo il proxy:"),
+                {{"TabIndex", int32_t(11)}, {"TextAlign", int32_t(0)}, {"Bold", false}, {"Visible", false}}, ""));
     proxyLabel->events.Open = [this] { StaticText2_Open(); };
     auto *proxy = createControl<fw::StaticText>(
-        "StaticText3", fw::kNoIndex, 10, staticText("StaticText3", 17, 141, 200, 20, 12, "-", 0, false, false));
+        "StaticText3", fw::kNoIndex, 10, textSet("StaticText3", {17, 141, 200, 20}, QStringLiteral("-"),
+                {{"TabIndex", int32_t(12)}, {"TextAlign", int32_t(0)}, {"Bold", false}, {"Visible", false}}, ""));
     proxy->events.Open = [this] { StaticText3_Open(); };
 }
 
@@ -212,26 +200,26 @@ void FinestraImpostaFusoClass::_CreateControls0()
 
 void FinestraImpostaFusoClass::Event_Open()
 {
-    if (english())
+    if (English())
         setWindowTitle(QStringLiteral("Timezone Setting..."));
     DownloadIniziato = false;
 }
 
 void FinestraImpostaFusoClass::BottoneAnnulla_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->setCaption(QStringLiteral("Cancel"));
 }
 
 void FinestraImpostaFusoClass::StaticText1_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("StaticText1"))->setText(QStringLiteral("Difference(hours):"));
 }
 
 void FinestraImpostaFusoClass::Messaggio_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("Messaggio"))
             ->setText(QStringLiteral("Insert the Timezone difference with the South Africa. With an active connection "
                                      "you can also select your Timezone and click \"Compute\"."));
@@ -247,7 +235,7 @@ void FinestraImpostaFusoClass::BarraStato_Open()
 void FinestraImpostaFusoClass::TestoProgressione_Open()
 {
     auto *t = ctl<fw::StaticText>(QStringLiteral("TestoProgressione"));
-    if (english())
+    if (English())
         t->setText(QStringLiteral("Checking network ..."));
     t->applyProperty("InitialParent", QString());
 }
@@ -268,13 +256,13 @@ void FinestraImpostaFusoClass::BottoneOK_Open() {}
 
 void FinestraImpostaFusoClass::GroupBox1_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::GroupBox>(QStringLiteral("GroupBox1"))->setCaption(QStringLiteral("Your Timezone:"));
 }
 
 void FinestraImpostaFusoClass::BottoneCalcola_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneCalcola"))->setCaption(QStringLiteral("Compute"));
 }
 
@@ -300,7 +288,7 @@ void FinestraImpostaFusoClass::MenuTimeZones_Change()
 
 void FinestraImpostaFusoClass::StaticText2_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("StaticText2"))->setText(QStringLiteral("Using proxy:"));
     if (!App->ProxyServer.isEmpty())
         ctl<fw::StaticText>(QStringLiteral("StaticText2"))->setVisible(true);

@@ -11,7 +11,7 @@ class QPainter;
 class FinestraImpostaFusoClass : public fw::Window {
     Q_OBJECT
 public:
-    explicit FinestraImpostaFusoClass(QWidget *parent = nullptr);
+    FinestraImpostaFusoClass();
     ~FinestraImpostaFusoClass() override;
 
     // The look-up's reply passed its tests so far; a look-up is running.

@@ -29,7 +29,7 @@ QString matchLine(const QString &date, const QString &team1, const QString &team
 
 QString groupsPageText(Window1Class *w)
 {
-    const bool it = statstext::Italian();
+    const bool it = Italian();
     const QString letter(QChar(64 + App->GruppoAttivo));
     QString text = it ? line({"Data", "Incontri (Gruppo " + letter + ")", "Risultati"})
                       : line({"Date", "Matches (Group " + letter + ")", "Results"});
@@ -41,7 +41,7 @@ QString groupsPageText(Window1Class *w)
 
 QString bracketPageText(Window1Class *w)
 {
-    const bool it = statstext::Italian();
+    const bool it = Italian();
     static const struct {
         const char *titleIt, *titleEn, *teams, *scores;
         int matches, firstDate;

@@ -13,11 +13,6 @@ int MatchSet(Window1Class *w)
     return menu ? menu->ListIndex() : -1;
 }
 
-bool Italian()
-{
-    return App->AppLanguage == QLatin1String("IT");
-}
-
 QString Suffix(int set)
 {
     static const char *const it[3] = {"(1° Turno)", "(2° Turno)", "(Globali)"};
@@ -89,7 +84,7 @@ void save(Window1Class *w, const QString &path, const QStringList &lines)
     QString error;
     if (fw::WriteTextLines(path, lines, &error))
         return;
-    const QString text = statstext::Italian()
+    const QString text = Italian()
                              ? QStringLiteral("Non è stato possibile salvare le statistiche:\n%1\n\n%2").arg(path, error)
                              : QStringLiteral("The statistics could not be saved:\n%1\n\n%2").arg(path, error);
     fw::hooks().message(w, fw::MessageKind::Warning, App->AppName, text);
@@ -119,7 +114,7 @@ QStringList htmlPage(Window1Class *w)
     const int set = statstext::MatchSet(w);
     const QString suffix = statstext::Suffix(set).replace(QStringLiteral("°"), QStringLiteral("&deg;"));
     const QString title = QStringLiteral("FIFA WORLD CUP 2010 - ")
-                          + (statstext::Italian() ? QStringLiteral("STATISTICHE ") : QStringLiteral("STATISTICS "))
+                          + (Italian() ? QStringLiteral("STATISTICHE ") : QStringLiteral("STATISTICS "))
                           + suffix;
     const QString headingSep = QStringLiteral("</SPAN></TD><TD align='center' width='13%'><span class='tableheader'>");
     const QString numberSep = QStringLiteral("</SPAN></TD><TD align='center' width='13%'><span class='number'>");

@@ -17,7 +17,6 @@ struct TeamRow {
 
 // The match set chosen in the statistics page's menu (0 groups, 1 knockout, 2 all).
 int MatchSet(Window1Class *w);
-bool Italian();
 // "(1° Stage)", "(2° Turno)", "(Global)" ...
 QString Suffix(int set);
 // The column headers of a match set, the team column first.

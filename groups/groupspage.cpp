@@ -17,7 +17,6 @@ namespace {
 int groupLabelLine(int g) { return 31 * g - 27; }
 int placingLine(int g, int p) { return 5 * g + 249 + p; }
 
-bool english() { return App->AppLanguage == QLatin1String("EN"); }
 
 // A score edited by the user: unsaved data, a group to store, statistics to redo.
 void markScoreEdited()
@@ -123,7 +122,7 @@ void Window1Class::TastoGruppo_Paint(int index, QPainter &g)
 
 void Window1Class::GroupBox1_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::GroupBox>(QStringLiteral("GroupBox1"))->setCaption(QStringLiteral("Groups:"));
 }
 
@@ -135,7 +134,7 @@ void Window1Class::GroupBox2_Open()
     QRect r = box->windowRect();
     r.setWidth(r.width() - 1);
     box->setWindowRect(r);
-    if (english())
+    if (English())
         box->setCaption(QStringLiteral("Matches:"));
 }
 
@@ -191,19 +190,19 @@ void Window1Class::Testo_Open(int) {}
 
 void Window1Class::TestoPrimo_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("TestoPrimo"))->setText(QStringLiteral("1° Place:"));
 }
 
 void Window1Class::TestoSecondo_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("TestoSecondo"))->setText(QStringLiteral("2° Place:"));
 }
 
 void Window1Class::TestoTerzo_Open()
 {
-    if (english()) {
+    if (English()) {
         auto *t = ctl<fw::StaticText>(QStringLiteral("TestoTerzo"));
         t->setText(QStringLiteral("3° Place:"));
         t->setWindowRect(t->windowRect().translated(-20, 0));
@@ -212,7 +211,7 @@ void Window1Class::TestoTerzo_Open()
 
 void Window1Class::TestoQuarto_Open()
 {
-    if (english()) {
+    if (English()) {
         auto *t = ctl<fw::StaticText>(QStringLiteral("TestoQuarto"));
         t->setText(QStringLiteral("4° Place:"));
         t->setWindowRect(t->windowRect().translated(-20, 0));
@@ -221,7 +220,7 @@ void Window1Class::TestoQuarto_Open()
 
 void Window1Class::MenuClassifica_Open(int index)
 {
-    if (!english())
+    if (!English())
         return;
     fw::PopupMenu *menu = MenuClassifica(index);
     QRect r = menu->windowRect();
@@ -271,7 +270,7 @@ void Window1Class::tastoImpostaFuso_Open(int) {}
 
 void Window1Class::TestoDifferenzaFuso_Open(int index)
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("TestoDifferenzaFuso"), index)
             ->setText(QStringLiteral("Timezone Difference (hours):"));
 }
@@ -280,7 +279,7 @@ void Window1Class::TestoDifferenzaFuso_Open(int index)
 
 void Window1Class::ColoreLegenda_Open(int index)
 {
-    if (english() && index > 4) {
+    if (English() && index > 4) {
         auto *box = ctl<fw::Rectangle>(QStringLiteral("ColoreLegenda"), index);
         box->setWindowRect(box->windowRect().translated(-13, 0));
     }
@@ -288,13 +287,13 @@ void Window1Class::ColoreLegenda_Open(int index)
 
 void Window1Class::GroupBox3_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->setCaption(QStringLiteral("Legend"));
 }
 
 void Window1Class::Legenda_Open(int index)
 {
-    if (!english())
+    if (!English())
         return;
     static const char *const texts[7] = {"Pt = points", "M = matches",   "W = wins",         "D = draws",
                                          "L = losses",  "GF = goals for", "GA =goals against"};

@@ -74,7 +74,7 @@ void AboutWindowClass::StaticText3_Open()
 
 void AboutWindowClass::Event_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         setTitle(QStringLiteral("About ..."));
 }
 

@@ -96,26 +96,26 @@ void FinestraRegistraClass::_CreateControls0()
 
 void FinestraRegistraClass::Messaggio_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("Messaggio"))
             ->setText(QStringLiteral("Do you want to save the changes into the matches database?"));
 }
 
 void FinestraRegistraClass::BottoneNo_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneNo"))->setCaption(QStringLiteral("Don't Save"));
 }
 
 void FinestraRegistraClass::BottoneAnnulla_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->setCaption(QStringLiteral("Cancel"));
 }
 
 void FinestraRegistraClass::BottoneSi_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN"))
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneSi"))->setCaption(QStringLiteral("Save"));
 }
 

@@ -291,8 +291,8 @@ void Window1Class::Event_EnableMenuItems()
     m.Item(QStringLiteral("SetTimezone"))->Enable();
     MenuItem *copy = m.Item(QStringLiteral("EditCopiaDati"));
     const QString letter(QChar(64 + App->GruppoAttivo));
-    const bool it = App->AppLanguage == QLatin1String("IT");
-    const bool en = App->AppLanguage == QLatin1String("EN");
+    const bool it = Italian();
+    const bool en = English();
     switch (TabPanel1()->Value()) {
     case 0:
         if (it) copy->setText(QStringLiteral("Copia Dati Gruppo ") + letter);
@@ -330,7 +330,7 @@ bool Window1Class::_FileQuit_Action()
 
 void Window1Class::TabPanel1_Open()
 {
-    if (App->AppLanguage == QLatin1String("EN")) {
+    if (English()) {
         fw::TabPanel *t = TabPanel1();
         t->setCaption(0, QStringLiteral("1° Stage - Groups"));
         t->setCaption(1, QStringLiteral("2° Stage - Table"));

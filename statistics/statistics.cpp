@@ -13,7 +13,6 @@
 #include <climits>
 
 namespace {
-bool english() { return App->AppLanguage == QLatin1String("EN"); }
 
 // The statistics thread: one run per refresh, counting one match set.
 class StatMT : public fw::Thread {
@@ -131,7 +130,7 @@ const std::array<fw::StaticText *, 32> &teamNameCells(Window1Class *w)
 
 void setEnglishText(Window1Class *w, const char *name, const char *text)
 {
-    if (english())
+    if (English())
         w->ctl<fw::StaticText>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
 }
 } // namespace
@@ -288,7 +287,7 @@ bool Window1Class::installStatisticsHandlers(fw::Control *c)
 
 void Window1Class::MenuTipoStat_Open()
 {
-    if (!english())
+    if (!English())
         return;
     fw::PopupMenu *menu = ctl<fw::PopupMenu>(QStringLiteral("MenuTipoStat"));
     menu->DeleteAllRows();
@@ -316,7 +315,7 @@ void Window1Class::TestoSquadraStat_Open(int) {}
 
 void Window1Class::TastoEsportaTXT_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::BevelButton>(QStringLiteral("TastoEsportaTXT"))->setCaption(QStringLiteral("Text ..."));
 }
 

@@ -72,10 +72,7 @@ const Half kHalves[2] = {
 
 PropertySet placed(const char *name, int32_t index, int left, int top, int width, int height)
 {
-    return {{"Name", QString::fromLatin1(name)}, {"Index", index},       {"Left", int32_t(left)},
-            {"Top", int32_t(top)},               {"Width", int32_t(width)}, {"Height", int32_t(height)},
-            {"LockLeft", true},                  {"LockTop", true},      {"LockRight", false},
-            {"LockBottom", false},               {"TabPanelIndex", int32_t(kPage)}};
+    return PlacedSet(name, index, left, top, width, height, kPage);
 }
 
 void append(PropertySet &set, PropertySet more)
@@ -122,11 +119,7 @@ PropertySet rectangle(const char *name, QRect r, const QColor &fill)
 
 PropertySet line(const char *name, int x1, int y1, int x2, int y2, const char *parent)
 {
-    return {{"Name", QString::fromLatin1(name)}, {"Index", int32_t(fw::kNoIndex)}, {"Top", int32_t(std::min(y1, y2))},
-            {"Left", int32_t(std::min(x1, x2))}, {"Width", int32_t(std::abs(x2 - x1))},
-            {"Height", int32_t(std::abs(y2 - y1))}, {"X1", int32_t(x1)}, {"X2", int32_t(x2)}, {"Y1", int32_t(y1)},
-            {"Y2", int32_t(y2)}, {"TabPanelIndex", int32_t(kPage)}, {"Visible", true}, {"BorderWidth", int32_t(1)},
-            {"LineColor", kBlack}, {"InitialParent", QString::fromLatin1(parent)}};
+    return LineSet(name, x1, y1, x2, y2, kPage, QString::fromLatin1(parent));
 }
 
 PropertySet exportButton(const char *name, int left, int tabIndex, const char *caption)

@@ -4,6 +4,7 @@
 #include "app/network.h"
 #include "framework/httpsocket.h"
 #include "framework/window.h"
+#include "tests/loopbackserver.h"
 #include "tests/testutil.h"
 
 #include <QHostAddress>
@@ -16,66 +17,6 @@
 
 namespace {
 
-// A one-connection-at-a-time HTTP server (or proxy): records each raw request up to
-// its empty line, then writes the reply's pieces, PauseMs apart, and closes unless told
-// to keep the connection open.
-class FakeServer {
-public:
-    static constexpr int PauseMs = 40;
-
-    FakeServer()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *c = m_server.nextPendingConnection()) {
-                m_client = c;
-                QObject::connect(c, &QTcpSocket::readyRead, c, [this, c] { onRead(c); });
-                QObject::connect(c, &QTcpSocket::disconnected, c, [this] { ++closedByPeer; });
-            }
-        });
-    }
-    int port() const { return m_server.serverPort(); }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
-
-    QList<QByteArray> reply;  // pieces written one after another
-    bool keepOpen = false;    // leave the connection open after the last piece
-    QList<QByteArray> requests;
-    int closedByPeer = 0;
-
-    // Sends more and closes, for a reply held open.
-    void sendAndClose(const QByteArray &bytes)
-    {
-        if (!m_client)
-            return;
-        m_client->write(bytes);
-        m_client->disconnectFromHost();
-    }
-
-private:
-    void onRead(QTcpSocket *c)
-    {
-        m_pending += c->readAll();
-        if (!m_pending.contains("\r\n\r\n"))
-            return;
-        requests << std::exchange(m_pending, QByteArray());
-        writePiece(c, 0);
-    }
-    void writePiece(QTcpSocket *c, int i)
-    {
-        if (i < reply.size())
-            c->write(reply[i]);
-        if (i + 1 < reply.size()) {
-            QTimer::singleShot(PauseMs, c, [this, c, i] { writePiece(c, i + 1); });
-            return;
-        }
-        if (!keepOpen)
-            c->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QPointer<QTcpSocket> m_client;
-    QByteArray m_pending;
-};
 
 // What a socket raised, in order.
 struct Recorder {
@@ -140,7 +81,7 @@ const QByteArray kUpdatePath = "/quarzola/onlineupdate/db_quarzola_en.txt";
 
 TEST_F(HttpTest, DirectRequestIsExactlyTheHttp10GetWithTheThreeHeaders)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\n\r\nok"};
     Network::SetUpProxy(socket);
     socket.Get(server.base() + QString::fromLatin1(kUpdatePath));
@@ -153,7 +94,7 @@ TEST_F(HttpTest, DirectRequestIsExactlyTheHttp10GetWithTheThreeHeaders)
 
 TEST_F(HttpTest, ThroughTheProxyTheWholeUrlAndPaddedCredentialsGoOutAndStopWhenTheProxyIsRemoved)
 {
-    FakeServer proxy, server;
+    LoopbackServer proxy, server;
     proxy.reply = server.reply = {"HTTP/1.0 200 OK\r\n\r\n"};
     App->ProxyServer = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
     App->ProxyUserName = QStringLiteral("user");
@@ -208,7 +149,7 @@ TEST_F(HttpTest, ProxySetUpReadsHostAndPortLikeTheSettingsWindowStoresThem)
 
 TEST_F(HttpTest, RequestHeadersAreReplacedByNameKeptAcrossRequestsAndRefusedWhenTheyWouldBreakTheRequest)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\n\r\n"};
     EXPECT_TRUE(socket.SetRequestHeader(QStringLiteral("X-One"), QStringLiteral("1")));
     EXPECT_TRUE(socket.SetRequestHeader(QStringLiteral("X-Two"), QStringLiteral("2")));
@@ -246,7 +187,7 @@ TEST_F(HttpTest, EveryReplyThatArrivesIsAPageWithItsStatusHeadersBodyAndWhetherI
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FakeServer server;
+        LoopbackServer server;
         server.reply = {c.reply};
         got = Recorder();
         got.attach(socket);
@@ -265,7 +206,7 @@ TEST_F(HttpTest, EveryReplyThatArrivesIsAPageWithItsStatusHeadersBodyAndWhetherI
 
 TEST_F(HttpTest, ReplyHeadersAreReadByNameInAnyCase)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\nContent-Length: 0\r\nX-Served-By: test\r\nX-Long: a\r\n b\r\n\r\n"};
     socket.Get(server.base() + QStringLiteral("/"));
     ASSERT_TRUE(waitForEnd());
@@ -278,7 +219,7 @@ TEST_F(HttpTest, ReplyHeadersAreReadByNameInAnyCase)
 
 TEST_F(HttpTest, ProgressCountsBodyBytesAgainstTheAnnouncedLength)
 {
-    FakeServer server;
+    LoopbackServer server;
     const QByteArray body = QByteArray(512, 'a') + QByteArray(1536, 'b');
     server.reply = {"HTTP/1.0 200 OK\r\nContent-Length: 2048\r\n\r\n" + body.left(512), body.mid(512, 1000), body.mid(1512)};
     socket.Get(server.base() + QStringLiteral("/"));
@@ -299,7 +240,7 @@ TEST_F(HttpTest, ProgressCountsBodyBytesAgainstTheAnnouncedLength)
     EXPECT_EQ(got.events.last(), QStringLiteral("PageReceived"));
 
     // Without Content-Length the total is 0.
-    FakeServer unsized;
+    LoopbackServer unsized;
     unsized.reply = {"HTTP/1.0 200 OK\r\n\r\nabc"};
     got = Recorder();
     got.attach(socket);
@@ -320,7 +261,7 @@ TEST_F(HttpTest, ABodyOverOneMebibyteEndsInTheClientsOwnErrorAndDropsTheConnecti
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FakeServer server;
+        LoopbackServer server;
         server.reply = c.reply;
         server.keepOpen = c.keepOpen;
         got = Recorder();
@@ -333,7 +274,7 @@ TEST_F(HttpTest, ABodyOverOneMebibyteEndsInTheClientsOwnErrorAndDropsTheConnecti
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedByPeer == 1; }, 2000));
     }
 
-    FakeServer exact;
+    LoopbackServer exact;
     exact.reply = {"HTTP/1.0 200 OK\r\n\r\n" + mib};
     got = Recorder();
     got.attach(socket);
@@ -396,7 +337,7 @@ TEST_F(HttpTest, TheErrorTextAndTheProgressBarOfBothNetworkWindows)
 
 TEST_F(HttpTest, AnErrorHandlerMayStartTheNextAttemptOnTheSameSocket)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\n\r\nsecond"};
     int errors = 0;
     socket.socketEvents.Error = [&](int) {
@@ -411,7 +352,7 @@ TEST_F(HttpTest, AnErrorHandlerMayStartTheNextAttemptOnTheSameSocket)
 
 TEST_F(HttpTest, AbortStopsEveryEventAndClosesTheConnection)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nhello"};
     server.keepOpen = true;
     socket.Get(server.base() + QStringLiteral("/"));
@@ -419,14 +360,14 @@ TEST_F(HttpTest, AbortStopsEveryEventAndClosesTheConnection)
     socket.Abort();
     server.sendAndClose("world");
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedByPeer == 1; }, 2000));
-    QTest::qWait(FakeServer::PauseMs);
+    QTest::qWait(LoopbackServer::PauseMs);
     EXPECT_FALSE(got.ended());
     EXPECT_FALSE(socket.Busy());
 
     // A request dropped before its (queued) error is never reported either.
     socket.Get(QStringLiteral("ftp://127.0.0.1/"));
     socket.Abort();
-    QTest::qWait(FakeServer::PauseMs);
+    QTest::qWait(LoopbackServer::PauseMs);
     EXPECT_FALSE(got.ended());
 }
 
@@ -443,7 +384,7 @@ TEST_F(HttpTest, ClosingOrDestroyingTheOwnerMidReplyEndsTheRequestQuietly)
     for (const char *how : {"close", "delete", "delete inside ReceiveProgress", "close inside Connected"}) {
         SCOPED_TRACE(how);
         const QString h = QString::fromLatin1(how);
-        FakeServer server;
+        LoopbackServer server;
         server.reply = {"HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nhello"};
         server.keepOpen = true;
         OwnerWindow owner;
@@ -468,7 +409,7 @@ TEST_F(HttpTest, ClosingOrDestroyingTheOwnerMidReplyEndsTheRequestQuietly)
             delete owner.window;
         EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedByPeer == 1; }, 2000));
         server.sendAndClose("world");
-        QTest::qWait(FakeServer::PauseMs);
+        QTest::qWait(LoopbackServer::PauseMs);
         EXPECT_FALSE(r.ended());
         delete owner.window;
     }
@@ -476,7 +417,7 @@ TEST_F(HttpTest, ClosingOrDestroyingTheOwnerMidReplyEndsTheRequestQuietly)
 
 TEST_F(HttpTest, TheOwnerMayCloseOrDestroyItselfInsideItsPageAndErrorEvents)
 {
-    FakeServer server;
+    LoopbackServer server;
     server.reply = {"HTTP/1.0 200 OK\r\n\r\ndone"};
     for (const char *how : {"delete in page", "close in page", "delete in error"}) {
         SCOPED_TRACE(how);
@@ -497,7 +438,7 @@ TEST_F(HttpTest, TheOwnerMayCloseOrDestroyItselfInsideItsPageAndErrorEvents)
         owner.socket->socketEvents.Error = [&](int) { leave(); };
         owner.socket->Get(onError ? QStringLiteral("http://127.0.0.1:70000/") : server.base() + QStringLiteral("/"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return events > 0; }, 5000));
-        QTest::qWait(FakeServer::PauseMs);
+        QTest::qWait(LoopbackServer::PauseMs);
         EXPECT_EQ(events, 1);
         EXPECT_EQ(owner.window.isNull(), !close);
         delete owner.window;

@@ -5,6 +5,7 @@
 #include "framework/progressbar.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
+#include "tests/loopbackserver.h"
 #include "tests/testutil.h"
 
 #include <QAction>
@@ -269,40 +270,6 @@ TEST(TimeZoneReply, DifferencesBetweenTheTwoDateTimes)
 // ------------------------------------------------------------------ the web look-up
 
 namespace {
-// A time-zone service on 127.0.0.1 for one request at a time: keeps the raw request
-// and answers with `reply`, then closes, unless `hold` keeps the connection open.
-class ZoneService {
-public:
-    ZoneService()
-    {
-        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket *c = server.nextPendingConnection()) {
-                client = c;
-                QObject::connect(c, &QTcpSocket::disconnected, c, [this] { closedByPeer = true; });
-                QObject::connect(c, &QTcpSocket::readyRead, c, [this, c] {
-                    raw += c->readAll();
-                    if (!raw.contains("\r\n\r\n") || answered)
-                        return;
-                    answered = true;
-                    c->write(reply);
-                    if (!hold)
-                        c->disconnectFromHost();
-                });
-            }
-        });
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()); }
-    QByteArray requestLine() const { return raw.left(raw.indexOf("\r\n")); }
-
-    QTcpServer server;
-    QPointer<QTcpSocket> client;
-    QByteArray reply;
-    bool hold = false;
-    bool answered = false;
-    bool closedByPeer = false;
-    QByteArray raw;
-};
 
 QByteArray zonePage(const char *first, const char *second)
 {
@@ -342,14 +309,14 @@ protected:
     bool waitForIdle() { return QTest::qWaitFor([] { return !Win() || !Win()->DownloadIniziato; }, 5000); }
     QString progressText() const { return Text("TestoProgressione")->Text(); }
 
-    ZoneService service;
+    LoopbackServer service;
 };
 } // namespace
 
 TEST_F(TimeZoneLookUp, TheServiceGivesTheHoursForTheChosenZone)
 {
     start();
-    service.reply = ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"));
+    service.reply = {ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"))};
     compute();
     EXPECT_FALSE(Button("BottoneCalcola")->Enabled());
     EXPECT_FALSE(Button("BottoneOK")->Enabled());
@@ -361,7 +328,7 @@ TEST_F(TimeZoneLookUp, TheServiceGivesTheHoursForTheChosenZone)
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(service.requestLine(),
               QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0"));
-    EXPECT_FALSE(service.raw.contains("Proxy-Authorization"));
+    EXPECT_FALSE(service.requests.join().contains("Proxy-Authorization"));
     EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
     EXPECT_EQ(Field()->lineEdit()->selectedText(), QStringLiteral("-6"));
     EXPECT_TRUE(Button("BottoneOK")->Enabled());
@@ -376,7 +343,7 @@ TEST_F(TimeZoneLookUp, TheServiceGivesTheHoursForTheChosenZone)
 TEST_F(TimeZoneLookUp, ZoneNamesGoIntoTheQueryUnchanged)
 {
     start();
-    service.reply = ok200(zonePage("00:30:00 Saturday June 12, 2010", "22:30:00 Friday June 11, 2010"));
+    service.reply = {ok200(zonePage("00:30:00 Saturday June 12, 2010", "22:30:00 Friday June 11, 2010"))};
     compute("Etc/GMT+5");
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(service.requestLine(), QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=Etc/GMT+5 HTTP/1.0"));
@@ -404,9 +371,8 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
          fw::HTTPSocket::ErrorReplyTooLarge},
     };
     for (const auto &c : cases) {
-        service.reply = c.reply;
-        service.answered = false;
-        service.raw.clear();
+        service.reply = {c.reply};
+        service.requests.clear();
         start();
         typeInto(Field()->widget(), QStringLiteral("4"));
         compute();
@@ -425,14 +391,14 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
 TEST_F(TimeZoneLookUp, NoServiceAtAllAndComputeAgain)
 {
     start();
-    const quint16 port = service.server.serverPort();
-    service.server.close(); // nothing listens there any more
+    const quint16 port = service.port();
+    service.close(); // nothing listens there any more
     compute();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(progressText(), QStringLiteral("A connection error occurred. Retry ? (cod. %1)")
                                   .arg(int(fw::HTTPSocket::ErrorConnectionRefused)));
-    ASSERT_TRUE(service.server.listen(QHostAddress::LocalHost, port));
-    service.reply = ok200(zonePage("19:17:35 Friday June 11, 2010", "14:02:35 Friday June 11, 2010"));
+    ASSERT_TRUE(service.listen(port));
+    service.reply = {ok200(zonePage("19:17:35 Friday June 11, 2010", "14:02:35 Friday June 11, 2010"))};
     Button("BottoneCalcola")->push();
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(Field()->Text(), QStringLiteral("5.25"));
@@ -441,14 +407,13 @@ TEST_F(TimeZoneLookUp, NoServiceAtAllAndComputeAgain)
 TEST_F(TimeZoneLookUp, AReplyWithoutLengthKeepsTheBarBusy)
 {
     start();
-    service.hold = true;
-    service.reply = "HTTP/1.0 200 OK\r\n\r\n<HTML><HEAD><TITLE>Time Zone Converter";
+    service.keepOpen = true;
+    service.reply = {"HTTP/1.0 200 OK\r\n\r\n<HTML><HEAD><TITLE>Time Zone Converter"};
     compute();
     ASSERT_TRUE(QTest::qWaitFor([this] { return progressText() == App->MsgCalcoloTimezoneInCorso; }, 5000));
     EXPECT_TRUE(Win()->ctl<fw::ProgressBar>(QStringLiteral("BarraStato"))->Busy());
     const QByteArray page = zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010");
-    service.client->write(page.mid(page.indexOf("Converter") + 9));
-    service.client->disconnectFromHost();
+    service.sendAndClose(page.mid(page.indexOf("Converter") + 9));
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
 }
@@ -456,14 +421,13 @@ TEST_F(TimeZoneLookUp, AReplyWithoutLengthKeepsTheBarBusy)
 TEST_F(TimeZoneLookUp, CancelStopsTheLookUpAndALateReplyChangesNothing)
 {
     start("1<->2<-><-><->");
-    service.hold = true;
+    service.keepOpen = true;
     compute();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !service.raw.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !service.requests.isEmpty(); }, 5000));
     Button("BottoneAnnulla")->push();
     EXPECT_EQ(Win(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return service.closedByPeer; }, 5000)) << "the request is dropped";
-    if (service.client)
-        service.client->write(ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010")));
+    service.send(ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010")));
     QTest::qWait(100);
     EXPECT_EQ(App->TimeZoneSecondsDiff, 7200);
     EXPECT_FALSE(App->DatiModificati);
@@ -475,22 +439,22 @@ TEST_F(TimeZoneLookUp, ClosingBeforeTheTimerFiresSendsNothing)
     compute();
     Win()->close();
     QTest::qWait(400);
-    EXPECT_TRUE(service.raw.isEmpty());
+    EXPECT_TRUE(service.requests.isEmpty());
 }
 
 TEST_F(TimeZoneLookUp, ThroughTheProxyTheWholeUrlAndTheCredentials)
 {
-    ZoneService proxy;
-    proxy.reply = ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"));
-    const QByteArray settings = "1<->0<->127.0.0.1:" + QByteArray::number(proxy.server.serverPort()) + "<->user<->c2VjcmV0";
+    LoopbackServer proxy;
+    proxy.reply = {ok200(zonePage("10:47:35 Friday June 11, 2010", "16:47:35 Friday June 11, 2010"))};
+    const QByteArray settings = "1<->0<->127.0.0.1:" + QByteArray::number(proxy.port()) + "<->user<->c2VjcmV0";
     start(settings.constData());
-    EXPECT_EQ(Text("StaticText3")->Text(), QStringLiteral("127.0.0.1:%1 (AUTH)").arg(proxy.server.serverPort()));
+    EXPECT_EQ(Text("StaticText3")->Text(), QStringLiteral("127.0.0.1:%1 (AUTH)").arg(proxy.port()));
     compute();
     ASSERT_TRUE(waitForIdle());
-    EXPECT_TRUE(service.raw.isEmpty()) << "nothing goes to the service itself";
+    EXPECT_TRUE(service.requests.isEmpty()) << "nothing goes to the service itself";
     EXPECT_EQ(proxy.requestLine(), "GET " + service.base().toUtf8()
                                        + "/cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0");
-    EXPECT_TRUE(proxy.raw.contains("\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\n"));
+    EXPECT_TRUE(proxy.requests.join().contains("\r\nProxy-Authorization: Basic dXNlcjpzZWNyZXQ=\r\n"));
     EXPECT_EQ(Field()->Text(), QStringLiteral("-6"));
 
     // With the proxy gone, the same socket asks the service itself and keeps no credentials.
@@ -500,5 +464,5 @@ TEST_F(TimeZoneLookUp, ThroughTheProxyTheWholeUrlAndTheCredentials)
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(service.requestLine(),
               QByteArray("GET /cgi-bin/tzc.tzc?now=1&tozone=Europe/Berlin&zone=America/New_York HTTP/1.0"));
-    EXPECT_FALSE(service.raw.contains("Proxy-Authorization"));
+    EXPECT_FALSE(service.requests.join().contains("Proxy-Authorization"));
 }

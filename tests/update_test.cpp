@@ -7,6 +7,7 @@
 #include "framework/strings.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
+#include "tests/loopbackserver.h"
 #include "tests/testutil.h"
 #include "update/finestraaggiornadb.h"
 #include "update/finestraproxy.h"
@@ -286,48 +287,6 @@ namespace {
 
 const char kPath[] = "/quarzola/onlineupdate/db_quarzola_en.txt";
 
-// The maker's web server, or a proxy: answers every request with the same raw reply
-// (status line and all) and records each request as it came, byte for byte. With
-// holdOpen it sends the reply's first holdAfter bytes and keeps the connection open.
-class WebServer {
-public:
-    WebServer()
-    {
-        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
-            while (QTcpSocket *c = m_server.nextPendingConnection()) {
-                m_open = c;
-                QObject::connect(c, &QTcpSocket::readyRead, c, [this, c] { answer(c); });
-                QObject::connect(c, &QTcpSocket::disconnected, c, [this] { ++closed; });
-            }
-        });
-    }
-    int port() const { return m_server.serverPort(); }
-
-    QByteArray reply;
-    bool holdOpen = false;
-    int holdAfter = 0;
-    QList<QByteArray> requests;
-    int closed = 0;
-
-private:
-    void answer(QTcpSocket *c)
-    {
-        m_request += c->readAll();
-        if (!m_request.contains("\r\n\r\n"))
-            return;
-        requests << std::exchange(m_request, QByteArray());
-        if (holdOpen) {
-            c->write(reply.left(holdAfter));
-            return;
-        }
-        c->write(reply);
-        c->disconnectFromHost();
-    }
-    QTcpServer m_server;
-    QPointer<QTcpSocket> m_open;
-    QByteArray m_request;
-};
 
 QByteArray ok200(const QByteArray &body) { return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body; }
 
@@ -430,7 +389,7 @@ protected:
         ProgramTest::TearDown();
         qunsetenv("QUARZOLA_WEB_SERVER");
     }
-    WebServer server;
+    LoopbackServer server;
 };
 
 } // namespace
@@ -480,7 +439,7 @@ TEST_F(UpdateWindow, OpensWithTheQuestionAndTheProxyInUse)
 TEST_F(UpdateWindow, OkShowsTheProgressAndSendsNothingBefore200Ms)
 {
     start();
-    server.reply = ok200("HTTP body that is no results file");
+    server.reply = {ok200("HTTP body that is no results file")};
     FinestraAggiornaDBClass *w = openUpdateWindow();
     QStringList seen;
     spyOnProgress(w, seen);
@@ -505,9 +464,9 @@ TEST_F(UpdateWindow, TheBarShowsThePercentOfTheAnnouncedLength)
 {
     start();
     const QByteArray body = QByteArray(4000, 'x');
-    server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n" + body;
-    server.holdOpen = true;
-    server.holdAfter = server.reply.size() - 3000;
+    const QByteArray reply = "HTTP/1.0 200 OK\r\nContent-Length: 4000\r\n\r\n" + body;
+    server.reply = {reply.left(reply.size() - 3000)};
+    server.keepOpen = true;
     FinestraAggiornaDBClass *w = openUpdateWindow();
     QStringList seen;
     spyOnProgress(w, seen);
@@ -519,7 +478,7 @@ TEST_F(UpdateWindow, TheBarShowsThePercentOfTheAnnouncedLength)
     const auto before = App->Riga;
     QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
     ASSERT_TRUE(waitForClose());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return server.closed == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.closedByPeer == 1; }, 5000));
     EXPECT_EQ(App->Riga, before);
     EXPECT_FALSE(App->DatiModificati);
 }
@@ -544,7 +503,7 @@ TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
         start(QStringLiteral("5<->-6<->127.0.0.1:%1<->user<->c2VjcmV0").arg(server.port()));
         ASSERT_EQ(App->ProxyPassword, QStringLiteral("secret"));
         const QStringList served = servedLines();
-        server.reply = ok200(join(served + QStringList{"line 371 is ignored", "and 372"}, c.end, c.finalEnd));
+        server.reply = {ok200(join(served + QStringList{"line 371 is ignored", "and 372"}, c.end, c.finalEnd))};
         if (c.page)
             clickTab(c.page);
         ASSERT_EQ(Window1()->TabPanel1()->Value(), c.page);
@@ -653,7 +612,7 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     const Flags flagsBefore = flags();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        server.reply = c.reply;
+        server.reply = {c.reply};
         FinestraAggiornaDBClass *w = openUpdateWindow();
         QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
         ASSERT_TRUE(waitForFailure(w));
@@ -672,14 +631,14 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     }
 
     // A failure, then OK again: a whole new attempt on the same window, which now succeeds.
-    server.reply = "HTTP/1.0 500 Server Error\r\n\r\n";
+    server.reply = {"HTTP/1.0 500 Server Error\r\n\r\n"};
     FinestraAggiornaDBClass *w = openUpdateWindow();
     QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
     ASSERT_TRUE(waitForFailure(w));
     EXPECT_EQ(progressText(w)->Text(), errorText(500));
     QStringList seen;
     spyOnProgress(w, seen);
-    server.reply = ok200(good);
+    server.reply = {ok200(good)};
     QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
     EXPECT_EQ(progressText(w)->Text(), errorText(500)) << "the failure shows until the next attempt starts";
     ASSERT_TRUE(waitForClose());
@@ -709,9 +668,9 @@ TEST_F(UpdateWindow, NoConnectionShowsTheClientsCode)
 TEST_F(UpdateWindow, TheRequestByteForByteDirectAndThroughTheProxy)
 {
     start();
-    server.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
-    WebServer proxy;
-    proxy.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+    server.reply = {"HTTP/1.0 404 Not Found\r\n\r\n"};
+    LoopbackServer proxy;
+    proxy.reply = {"HTTP/1.0 404 Not Found\r\n\r\n"};
     const QByteArray direct = "GET /quarzola/onlineupdate/db_quarzola_en.txt HTTP/1.0\r\nHost: 127.0.0.1:"
                               + QByteArray::number(server.port()) + "\r\nAccept: */*\r\nAccept-Language: en\r\n\r\n";
 
@@ -774,7 +733,7 @@ TEST_F(UpdateWindow, ANewerVersionIsOfferedAndOpenedOnlyAsAWebAddress)
             EXPECT_TRUE(App->DatiModificati) << "the update is applied before the question";
             return c.yes;
         };
-        server.reply = ok200(join(servedLines(QString::fromLatin1(c.version), c.address), "\n"));
+        server.reply = {ok200(join(servedLines(QString::fromLatin1(c.version), c.address), "\n"))};
         FinestraAggiornaDBClass *w = openUpdateWindow();
         QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
         ASSERT_TRUE(waitForClose());
@@ -793,7 +752,7 @@ TEST_F(UpdateWindow, ANewerVersionIsOfferedAndOpenedOnlyAsAWebAddress)
 TEST_F(UpdateWindow, TheItalianProgramSpeaksItalian)
 {
     start(QStringLiteral("1<->0<-><-><->"), QStringLiteral("IT"));
-    server.reply = "HTTP/1.0 404 Not Found\r\n\r\n";
+    server.reply = {"HTTP/1.0 404 Not Found\r\n\r\n"};
     setProxy("proxy.example.net:3128", "", "");
     FinestraAggiornaDBClass *w = openUpdateWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Aggiornamento risultati ..."));
@@ -813,7 +772,7 @@ TEST_F(UpdateWindow, TheItalianProgramSpeaksItalian)
 TEST_F(UpdateWindow, CtrlUAndCtrlPOpenTheWindowsAndCancelBefore200MsSendsNothing)
 {
     start();
-    server.reply = ok200(join(servedLines(), "\n"));
+    server.reply = {ok200(join(servedLines(), "\n"))};
     Window1()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window1()));
     QTest::keyClick(Window1(), Qt::Key_U, Qt::ControlModifier);
@@ -838,7 +797,7 @@ TEST_F(UpdateWindow, CtrlUAndCtrlPOpenTheWindowsAndCancelBefore200MsSendsNothing
 TEST_F(UpdateWindow, ReturnPressesOkInBothWindows)
 {
     start();
-    server.reply = ok200(join(servedLines(), "\r\n"));
+    server.reply = {ok200(join(servedLines(), "\r\n"))};
     FinestraAggiornaDBClass *w = openUpdateWindow();
     ASSERT_TRUE(w);
     w->activateWindow();

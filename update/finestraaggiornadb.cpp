@@ -7,7 +7,7 @@
 #include "framework/strings.h"
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
-#include "update/smallwindow.h"
+#include "mainwindow/smallwindow.h"
 
 #include <QPainter>
 #include <QStringDecoder>
@@ -15,7 +15,6 @@
 
 using smallwindow::buttonSet;
 using smallwindow::controlSet;
-using smallwindow::english;
 using smallwindow::textSet;
 
 namespace {
@@ -152,13 +151,13 @@ fw::PushButton *FinestraAggiornaDBClass::button(const char *name) const
 void FinestraAggiornaDBClass::Event_Open()
 {
     DownloadIniziato = false;
-    if (english())
+    if (English())
         setTitle(QStringLiteral("Online Results Update ..."));
 }
 
 void FinestraAggiornaDBClass::BottoneAnnulla_Open()
 {
-    if (english())
+    if (English())
         button("BottoneAnnulla")->setCaption(QStringLiteral("Cancel"));
 }
 
@@ -166,7 +165,7 @@ void FinestraAggiornaDBClass::BottoneOK_Open() {}
 
 void FinestraAggiornaDBClass::Messaggio_Open()
 {
-    if (english())
+    if (English())
         text("Messaggio")->setText(QStringLiteral("Do you want to update the matches results on-line?") + kLineBreak
                                    + QStringLiteral("(an active internet connnection is required)"));
 }
@@ -174,7 +173,7 @@ void FinestraAggiornaDBClass::Messaggio_Open()
 void FinestraAggiornaDBClass::TestoProgressione_Open()
 {
     fw::StaticText *progress = text("TestoProgressione");
-    if (english())
+    if (English())
         progress->setText(QStringLiteral("Checking network ..."));
     // Out of the message, so that hiding the message leaves it visible.
     progress->applyProperty("InitialParent", QString());
@@ -184,7 +183,7 @@ void FinestraAggiornaDBClass::StaticText1_Open()
 {
     if (!App->ProxyServer.isEmpty())
         text("StaticText1")->setVisible(true);
-    if (english())
+    if (English())
         text("StaticText1")->setText(QStringLiteral("Using proxy:"));
 }
 

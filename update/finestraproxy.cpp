@@ -2,13 +2,12 @@
 #include "app/app.h"
 #include "framework/hooks.h"
 #include "pictures/pictures.h"
-#include "update/smallwindow.h"
+#include "mainwindow/smallwindow.h"
 
 #include <QPainter>
 
 using smallwindow::buttonSet;
 using smallwindow::controlSet;
-using smallwindow::english;
 using smallwindow::textSet;
 
 namespace {
@@ -135,25 +134,25 @@ void FinestraProxyClass::PasswordField_Open()
 
 void FinestraProxyClass::StaticText1_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("StaticText1"))->setText(QStringLiteral("Example: proxy.example.net:7045"));
 }
 
 void FinestraProxyClass::StaticText2_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("StaticText2"))->setText(QStringLiteral("Username:"));
 }
 
 void FinestraProxyClass::ProxyChk_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::CheckBox>(QStringLiteral("ProxyChk"))->setCaption(QStringLiteral("Use Proxy:"));
 }
 
 void FinestraProxyClass::Messaggio_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("Messaggio"))
             ->setText(QStringLiteral("If you connect to the internet using a proxy server, insert its address, port "
                                      "and if required, your username ad password."));
@@ -161,7 +160,7 @@ void FinestraProxyClass::Messaggio_Open()
 
 void FinestraProxyClass::BottoneAnnulla_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::PushButton>(QStringLiteral("BottoneAnnulla"))->setCaption(QStringLiteral("Cancel"));
 }
 
@@ -169,13 +168,13 @@ void FinestraProxyClass::BottoneSi_Open() {}
 
 void FinestraProxyClass::StaticText4_Open()
 {
-    if (english())
+    if (English())
         ctl<fw::StaticText>(QStringLiteral("StaticText4"))->setText(QStringLiteral("Address:"));
 }
 
 void FinestraProxyClass::Event_Open()
 {
-    if (english())
+    if (English())
         setTitle(QStringLiteral("Proxy Settings...:"));
 }
 
@@ -207,14 +206,14 @@ QString FinestraProxyClass::refusedValue() const
                                    {"PasswordField", "password", "password", true}};
     for (const Field &f : fields) {
         const QString text = field(f.name)->Text();
-        const QString what = english() ? QString::fromLatin1(f.en) : QString::fromLatin1(f.it);
+        const QString what = English() ? QString::fromLatin1(f.en) : QString::fromLatin1(f.it);
         if (text.contains(QLatin1String("<->")) || text.contains(QChar(13)) || text.contains(QChar(10)))
-            return english() ? QStringLiteral("The %1 cannot contain \"<->\" or a line break.").arg(what)
+            return English() ? QStringLiteral("The %1 cannot contain \"<->\" or a line break.").arg(what)
                              : QStringLiteral("Il campo %1 non può contenere \"<->\" né un a capo.").arg(what);
         if (f.latin1Only)
             for (const char32_t c : text.toUcs4())
                 if (c > 0xFF)
-                    return english()
+                    return English()
                                ? QStringLiteral("The %1 can only contain Latin-1 characters (codes up to 255).").arg(what)
                                : QStringLiteral("Il campo %1 può contenere solo caratteri Latin-1 (codici fino a 255).")
                                      .arg(what);

@@ -1,4 +1,4 @@
-// What the two small windows of the online update and the proxy settings share:
+// What the program's small windows (time zone, online update, proxy settings) share:
 // the property sets their rows start from, and how such a window is made.
 #pragma once
 #include "framework/window.h"
@@ -20,9 +20,6 @@ fw::PropertySet textSet(const char *name, QRect r, const QString &text, std::ini
 
 // A push button in the system font; isDefault makes it the button Return presses.
 fw::PropertySet buttonSet(const char *name, QRect r, int tabIndex, const QString &caption, bool isDefault);
-
-// The program runs in English (else the layouts' Italian texts stay).
-bool english();
 
 // A movable modal dialog of a fixed size at the platform's place; its accessor shows it
 // once its controls and their Open events are done, so it never shows half built.

@@ -1,4 +1,4 @@
-#include "update/smallwindow.h"
+#include "mainwindow/smallwindow.h"
 #include "app/app.h"
 #include "mainwindow/window1.h"
 
@@ -32,11 +32,6 @@ fw::PropertySet buttonSet(const char *name, QRect r, int tabIndex, const QString
     return controlSet(name, r,
                       {{"TabIndex", tabIndex}, {"Caption", caption}, {"Default", isDefault}, {"Cancel", false},
                        {"TextFont", QStringLiteral("System")}, {"Bold", false}});
-}
-
-bool english()
-{
-    return App->AppLanguage == QLatin1String("EN");
 }
 
 fw::PropertySet windowSet(int width, int height, const QString &title, bool closeButton)
