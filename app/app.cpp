@@ -145,31 +145,9 @@ void AppClass::CreaNuovoDatabase()
         throw DatabaseError{error};
 }
 
-void AppClass::RemoveStaleSaveCopies()
-{
-    // A save writes "<name>.XXXXXX" beside the file and renames it over the file; a
-    // save cut short leaves that copy, proxy password included. Only such a copy goes:
-    // empty, or a database by its first line; a file of the user's that merely has a
-    // name of that shape stays.
-    const QString prefix = NomeDB + QLatin1Char('.');
-    const QDir folder(fw::ApplicationFolder());
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString name = entry.fileName();
-        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6 || entry.isSymLink())
-            continue;
-        const QString suffix = name.mid(prefix.size());
-        if (!std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
-            continue;
-        const auto head = fw::ReadTextLines(entry.filePath(), nullptr, 1);
-        if (head && (head->isEmpty() || head->first().endsWith(QStringLiteral("<->") + DocType)))
-            QFile::remove(entry.filePath());
-    }
-}
-
 void AppClass::LeggiDatabase()
 {
     const QString path = DatabasePath();
-    RemoveStaleSaveCopies();
     DatabaseUnreadable.clear();
     QString error;
     std::optional<QStringList> lines;

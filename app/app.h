@@ -94,8 +94,6 @@ public:
     // empty when it was read. Save never replaces such a file with what the program
     // holds instead (the defaults).
     QString DatabaseUnreadable;
-    // Removes the temporary copies a save left behind when it was cut short.
-    void RemoveStaleSaveCopies();
 
     // Save command: settings line, pending page entries, file. False when the write failed.
     bool ComandoSalva();

@@ -3,6 +3,10 @@
 #include "app/dialog1.h"
 #include "mainwindow/menu.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 FileType FileTypes::pApplicationText;
 
 void FileTypes::_Initialize()
@@ -39,6 +43,24 @@ void _ApplicationAddMenuHandlers()
     bar.bindApplication(QStringLiteral("SetTimezone"), [] { return App->_SetTimezone_Action(); });
 }
 
+void LoadPlatformTranslations(const QString &language)
+{
+    // The platform's own dialogs (the save dialog, the Yes/No question) speak the
+    // build's language too. Qt's texts are English already; without the Italian
+    // file they stay English.
+    static QTranslator *translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    if (language != QLatin1String("IT"))
+        return;
+    translator = new QTranslator;
+    if (translator->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 void _MakeDefaultView()
 {
     Dialog1();
@@ -52,5 +74,6 @@ void _Startup()
     // The application's Open event comes before the splash window's controls open:
     // they show the version and the language's slogan.
     App->Event_Open();
+    LoadPlatformTranslations(App->AppLanguage);
     _MakeDefaultView();
 }

@@ -21,3 +21,5 @@ void _InitFileTypes();
 void _NewAppInstance();
 void _ApplicationAddMenuHandlers();
 void _MakeDefaultView();
+// Qt's own translations for the build's language ("IT"), or none ("EN").
+void LoadPlatformTranslations(const QString &language);

@@ -350,8 +350,15 @@ void StaticText::applyProperty(const char *key, const PropValue &v)
         Control::applyProperty(key, v);
 }
 
-QString StaticText::Text() const { return m_label->text(); }
-void StaticText::setText(const QString &t) { m_label->setText(t); }
+QString StaticText::Text() const { return m_text; }
+void StaticText::setText(const QString &t)
+{
+    m_text = t;
+    // A label draws a CR as a blank; in these texts it ends a line.
+    QString shown = t;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_label->setText(shown);
+}
 
 void StaticText::setTextColor(const QColor &c)
 {

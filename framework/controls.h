@@ -188,6 +188,7 @@ public:
 
 private:
     QLabel *m_label;
+    QString m_text; // as set: a CR stays a CR here, and shows as a line break
 };
 
 class TextField : public Control {

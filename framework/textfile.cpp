@@ -4,6 +4,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 namespace fw {
 
 std::optional<QStringList> ReadTextLines(const QString &path, QString *error, int maxLines)
@@ -22,7 +26,7 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
         return fail(file.errorString());
 
     // Read piece by piece, so that memory stays small whatever the file's size: only
-    // the lines wanted are kept, each up to kMaxLineBytes.
+    // the lines wanted are kept, and none longer than kMaxLineBytes.
     QStringList lines;
     QByteArray line;
     bool lineOpen = false;  // bytes (or an empty line) seen since the last line end
@@ -52,14 +56,34 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
                 endLine();
             } else {
                 lineOpen = true;
-                if (line.size() < kMaxLineBytes)
-                    line.append(c);
+                // A line cut short would be saved cut short: refuse the file instead.
+                if (line.size() >= kMaxLineBytes)
+                    return fail(QStringLiteral("Line %1 is longer than %2 bytes").arg(lines.size() + 1).arg(kMaxLineBytes));
+                line.append(c);
             }
         }
     }
     if (!done && lineOpen)
         endLine();
     return lines;
+}
+
+bool WriteAll(QFileDevice &file, const QByteArray &data, QString *error)
+{
+    // A write may only fill Qt's buffer: a full disk shows in the flush, and data the
+    // kernel holds back may still fail in the sync. Every step is checked, and the
+    // system's own reason kept: Qt has none for a write cut short.
+    errno = 0;
+    bool ok = true;
+    for (qint64 done = 0; ok && done < data.size();) {
+        const qint64 n = file.write(data.constData() + done, data.size() - done);
+        ok = n > 0;
+        done += n;
+    }
+    ok = ok && file.flush() && (file.handle() < 0 || ::fsync(file.handle()) == 0);
+    if (!ok && error)
+        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+    return ok;
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines, QString *error, int permissions)
@@ -77,10 +101,15 @@ bool WriteTextLines(const QString &path, const QStringList &lines, QString *erro
         data += line.toUtf8();
         data += '\n';
     }
-    if (file.write(data) != data.size() || !file.commit()) {
+    // Only a copy written whole may replace the file; otherwise the copy goes and the
+    // file stays as it was.
+    if (!WriteAll(file, data, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
         if (error)
             *error = file.errorString();
-        file.cancelWriting();
         return false;
     }
     return true;

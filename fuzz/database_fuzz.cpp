@@ -1,5 +1,6 @@
 // The database reader and the settings line on any file content: no crash, the
-// settings within their ranges, and what is read survives a save and a new read.
+// settings within their ranges, and what is read survives a save and a new read;
+// a file that cannot be read whole is left as it is.
 #include "app/app.h"
 #include "fuzz/fuzzsupport.h"
 
@@ -24,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (App->Riga[i].contains(u'\n') || App->Riga[i].contains(u'\r'))
             std::abort();
 
+    // A file that could not be read (a line over the reader's limit) is never
+    // replaced: the save refuses it and the bytes stay.
+    if (!App->DatabaseUnreadable.isEmpty()) {
+        if (App->ScriviDatabase())
+            std::abort();
+        QFile f(FuzzDatabasePath());
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)))
+            std::abort();
+        return 0;
+    }
     const auto before = App->Riga;
     if (!App->ScriviDatabase())
         std::abort();

@@ -1,8 +1,10 @@
 #include "mainwindow/menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -144,8 +146,49 @@ bool MenuBarClass::Choose(const QString &name)
     return false;
 }
 
+namespace {
+// A line edit takes some Ctrl keys for editing before any shortcut sees them (on Linux
+// Ctrl+U erases the line). In this program a menu command that is enabled wins: the
+// key runs the command and the field keeps its text. Keys of disabled items, such as
+// the standard edit items', still edit the field.
+class ShortcutClaim : public QObject {
+public:
+    ShortcutClaim(MenuBarClass *menu, QMenuBar *bar) : QObject(bar), m_menu(menu), m_bar(bar)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || edit->window() != m_bar->window())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence keys(key->keyCombination());
+        for (const auto &title : m_menu->children())
+            for (const auto &item : title->children())
+                if (item->action() && !item->action()->shortcut().isEmpty() && item->action()->shortcut() == keys) {
+                    m_menu->Update();
+                    if (!item->Enabled())
+                        return false;
+                    key->ignore(); // not the field's: the shortcut goes to the menu
+                    return true;
+                }
+        return false;
+    }
+
+private:
+    MenuBarClass *m_menu;
+    QMenuBar *m_bar;
+};
+} // namespace
+
 void MenuBarClass::install(QMenuBar *bar)
 {
+    new ShortcutClaim(this, bar);
     for (const auto &title : children()) {
         QMenu *menu = bar->addMenu(title->Text());
         title->setAction(menu->menuAction());

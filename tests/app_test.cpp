@@ -2,13 +2,18 @@
 #include "app/dialog1.h"
 #include "app/startup.h"
 #include "framework/appfolder.h"
+#include "framework/hooks.h"
 #include "framework/random.h"
 #include "framework/textfile.h"
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
 #include "tests/testutil.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -259,6 +264,11 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
              f.close();
              ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
          }},
+        {"file with a line of 100,000 bytes", [](const QString &path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("header\nActive group:\n1<->0<->\n" + QByteArray(100000, 'x') + "\nSouth Africa\n");
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,6 +282,7 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         QDir(path).removeRecursively();
         c.make(path);
         const QFileInfo before(path);
+        const QByteArray bytesBefore = before.isFile() && before.isReadable() ? fileBytes() : QByteArray();
 
         startProgram();
         ASSERT_EQ(rec.messages.size(), 1);
@@ -291,29 +302,32 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         EXPECT_EQ(after.isFile(), before.isFile());
         EXPECT_EQ(after.size(), before.size());
         EXPECT_EQ(after.lastModified(), before.lastModified());
+        if (!bytesBefore.isEmpty())
+            EXPECT_EQ(fileBytes(), bytesBefore);
         DestroyWindow1();
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
 
-TEST_F(Database, CopiesLeftByASaveCutShortAreRemovedAtStart)
+TEST_F(Database, TheUsersOwnCopiesBesideTheDatabaseSurviveEveryStart)
 {
     makeApp();
-    const QStringList stale = {QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd"), QStringLiteral("Quarzola DB (EN).tdb.x9Y8z7")};
-    const QStringList kept = {QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd7"),
-                              QStringLiteral("Quarzola DB (ITA).tdb.Ab12Cd"), QStringLiteral("notes.txt")};
     const QByteArray copy = "http://www.quarzola.example/quarzola/<->1.1<->quarzolaonlinedb\nActive group:\n"
                             "1<->0<->proxy<->me<->c2VjcmV0\n";
-    for (const QString &name : stale + kept)
-        writeFile(name, copy);
-    writeFile(QStringLiteral("Quarzola DB (EN).tdb.kill3d"), QByteArray()); // cut short before its first byte
-    writeFile(QStringLiteral("Quarzola DB (EN).tdb.pretty"), "my own notes\n");
-    startProgram();
-    for (const QString &name : stale + QStringList{QStringLiteral("Quarzola DB (EN).tdb.kill3d")})
-        EXPECT_FALSE(QFileInfo::exists(folder() + name)) << name.toStdString();
-    for (const QString &name : kept + QStringList{QStringLiteral("Quarzola DB (EN).tdb.pretty")})
+    const QStringList names = {QStringLiteral("Quarzola DB (EN).tdb.backup"), QStringLiteral("Quarzola DB (EN).tdb.mycopy"),
+                               QStringLiteral("Quarzola DB (EN).tdb.2010v1"), QStringLiteral("Quarzola DB (EN).tdb.Old123"),
+                               QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd"), QStringLiteral("Quarzola DB (EN).tdb.empty1")};
+    for (const QString &name : names)
+        writeFile(name, name.endsWith(QStringLiteral("empty1")) ? QByteArray() : copy);
+    for (int start = 0; start < 2; ++start) {
+        startProgram();
+        typeInto(Window1()->Risultato(0)->widget(), QString::number(start + 1));
+        ASSERT_TRUE(Menu().Choose(QStringLiteral("SaveDatabase")));
+        DestroyWindow1();
+    }
+    for (const QString &name : names)
         EXPECT_TRUE(QFileInfo::exists(folder() + name)) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(dbPath()).isFile());
+    EXPECT_EQ(fileLines().value(7), QStringLiteral("2")) << "both saves went through";
 }
 
 using Settings = ProgramTest;
@@ -491,4 +505,43 @@ TEST_F(StartUp, TheSplashShowsAndTheMainWindowComesOnceAfter1500ms)
     QTest::qWait(1700);
     EXPECT_EQ(Window1(false), w) << "the initialisation ran once";
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(StartUp, ThePlatformDialogsSpeakTheBuildsLanguage)
+{
+    fw::ResetHooks(); // the real dialogs
+    const struct {
+        const char *language;
+        QStringList question, saveDialog;
+    } cases[] = {
+        {"IT", {"&Sì", "&No"}, {"Salva come", "&Salva"}},
+        {"EN", {"&Yes", "&No"}, {"Save As", "&Save"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        LoadPlatformTranslations(QString::fromLatin1(c.language));
+        QStringList shown;
+        // Reads the dialog once it shows, then closes it.
+        auto readAndClose = [&shown](auto read) {
+            QTimer::singleShot(0, [&shown, read] {
+                QWidget *dialog = QApplication::activeModalWidget();
+                ASSERT_NE(dialog, nullptr);
+                read(dialog, shown);
+                static_cast<QDialog *>(dialog)->reject();
+            });
+        };
+        readAndClose([](QWidget *d, QStringList &out) {
+            for (QAbstractButton *b : static_cast<QMessageBox *>(d)->buttons())
+                out << b->text();
+        });
+        fw::hooks().askYesNo(nullptr, QString(), QStringLiteral("?"));
+        EXPECT_EQ(shown, c.question);
+
+        shown.clear();
+        readAndClose([](QWidget *d, QStringList &out) {
+            out << d->windowTitle() << d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->text();
+        });
+        fw::hooks().saveFileName(nullptr, folder() + QStringLiteral("Quarzola (Global).txt"));
+        EXPECT_EQ(shown, c.saveDialog);
+    }
 }

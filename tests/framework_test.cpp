@@ -208,7 +208,7 @@ TEST(Windows, AWindowIsShownOnceWholeWithEachControlMadeInPlaceAndItsFontSetOnce
     w.Close();
 }
 
-TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndCutsRunawayLines)
+TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndRefusesOverlongLines)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
@@ -232,13 +232,25 @@ TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndCutsRunawayLines)
         EXPECT_EQ(*lines, c.lines) << c.bytes.left(20).toStdString();
     }
 
-    // A line without an end, far longer than any line of ours, is kept only in part.
-    write(QByteArray(3 * fw::kMaxLineBytes, 'z') + "\nnext\n");
-    const auto lines = fw::ReadTextLines(path, nullptr, 2);
-    ASSERT_TRUE(lines.has_value());
-    ASSERT_EQ(lines->size(), 2);
-    EXPECT_EQ(lines->at(0).size(), fw::kMaxLineBytes);
-    EXPECT_EQ(lines->at(1), QStringLiteral("next"));
+    // A line longer than the limit is never cut: the file is refused, unless the line
+    // comes after the lines asked for.
+    const QByteArray atLimit(fw::kMaxLineBytes, 'z');
+    const struct { QByteArray bytes; int maxLines; bool read; } limits[] = {
+        {atLimit + "\nnext\n", 2, true},
+        {atLimit + "z\nnext\n", 2, false},
+        {"first\n" + atLimit + "zz", -1, false},
+        {"first\n" + atLimit + "zz", 1, true},
+    };
+    for (const auto &c : limits) {
+        write(c.bytes);
+        QString error;
+        const auto lines = fw::ReadTextLines(path, &error, c.maxLines);
+        EXPECT_EQ(lines.has_value(), c.read) << c.bytes.size() << " bytes, " << c.maxLines << " lines";
+        if (lines && c.maxLines == 2)
+            EXPECT_EQ(lines->at(0).size(), fw::kMaxLineBytes);
+        if (!c.read)
+            EXPECT_TRUE(error.endsWith(QStringLiteral(" is longer than 65536 bytes"))) << error.toStdString();
+    }
 }
 
 TEST(TextFiles, OnlyRegularFilesAreOpened)

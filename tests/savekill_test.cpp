@@ -1,6 +1,5 @@
 // Saving is killed (kill -9) at random moments, a few hundred times: the database is
-// always one whole version, the old or a new one, and the next start leaves no
-// temporary copy behind.
+// always one whole version, the old or a new one, and the next start reads it.
 #include "app/app.h"
 #include "tests/testutil.h"
 
@@ -47,9 +46,12 @@ TEST_F(SaveKill, AKilledSaveLeavesOneWholeVersionAndTheNextStartNoCopy)
     }
     EXPECT_GT(killedWhileSaving, rounds / 2);
 
-    // The next start clears what the killed saves left.
+    // The next start reads that version, and removes none of the copies the killed
+    // saves left: a name beside the database may be the user's own.
+    const QStringList left = QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
     makeApp();
     App->LeggiDatabase();
-    const QStringList left = QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
-    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+    EXPECT_TRUE(App->DatabaseUnreadable.isEmpty());
+    EXPECT_TRUE(QStringList({QString(), QStringLiteral("1"), QStringLiteral("2")}).contains(App->Riga[8]));
+    EXPECT_EQ(QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden), left);
 }

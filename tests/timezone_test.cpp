@@ -8,6 +8,7 @@
 #include "tests/loopbackserver.h"
 #include "tests/testutil.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -226,6 +227,11 @@ TEST_F(TimeZoneWindow, ItalianTexts)
     EXPECT_EQ(Button("BottoneCalcola")->Caption(), QStringLiteral("Calcola"));
     EXPECT_EQ(Button("BottoneOK")->Caption(), QStringLiteral("Ok"));
     EXPECT_TRUE(Text("Messaggio")->Text().startsWith(QStringLiteral("Inserisci la differenza di Fuso con il Sudafrica.\r")));
+    // As laid out: the first sentence ends its line, where the stored text has its CR.
+    const QStringList shown = Text("Messaggio")->label()->text().split(u'\n');
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], QStringLiteral("Inserisci la differenza di Fuso con il Sudafrica."));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Con una connessione attiva")));
 }
 
 // ------------------------------------------------------------------ the reply's parse
