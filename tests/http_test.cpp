@@ -204,6 +204,30 @@ TEST_F(HttpTest, EveryReplyThatArrivesIsAPageWithItsStatusHeadersBodyAndWhetherI
     }
 }
 
+TEST_F(HttpTest, AConnectionResetBeforeTheServerClosesIsAnErrorNeverAPage)
+{
+    const struct { const char *name; QList<QByteArray> reply; } cases[] = {
+        {"inside the last line, no length", {"HTTP/1.0 200 OK\r\n\r\nSouth Africa\r\nSwitzerl"}},
+        {"short of its length", {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nhello"}},
+        {"inside the headers", {"HTTP/1.0 200 OK\r\nContent-Le"}},
+        {"before any byte", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.reply = c.reply;
+        server.reset = true;
+        got = Recorder();
+        got.attach(socket);
+        socket.Get(server.base() + QStringLiteral("/page"));
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(got.events.last(), QStringLiteral("Error"));
+        EXPECT_EQ(got.error, fw::HTTPSocket::ErrorConnectionBroken);
+        EXPECT_FALSE(got.events.contains(QStringLiteral("PageReceived")));
+        EXPECT_FALSE(socket.Busy());
+    }
+}
+
 TEST_F(HttpTest, ReplyHeadersAreReadByNameInAnyCase)
 {
     LoopbackServer server;
