@@ -347,9 +347,11 @@ FinestraAggiornaDBClass *openUpdateWindow()
 
 bool waitForClose() { return QTest::qWaitFor([] { return FinestraAggiornaDB(false) == nullptr; }, 5000); }
 
+// False too when the reply was applied, which closes the window.
 bool waitForFailure(FinestraAggiornaDBClass *w)
 {
-    return QTest::qWaitFor([w] { return w->control(QStringLiteral("BottoneOK"))->Enabled(); }, 5000);
+    const auto open = [w] { return FinestraAggiornaDB(false) == w; };
+    return QTest::qWaitFor([&] { return !open() || w->control(QStringLiteral("BottoneOK"))->Enabled(); }, 5000) && open();
 }
 
 QString errorText(int code) { return QStringLiteral("A connection error occurred. Retry ? (cod. %1)").arg(code); }
