@@ -5,6 +5,9 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fw {
@@ -193,6 +196,8 @@ void HTTPSocket::Abort()
 // running right now) has returned.
 void HTTPSocket::dropConnection()
 {
+    if (m_connectionCopy >= 0)
+        ::close(std::exchange(m_connectionCopy, -1));
     if (!m_socket)
         return;
     QTcpSocket *s = m_socket;
@@ -290,6 +295,8 @@ void HTTPSocket::Get(const QString &url)
 void HTTPSocket::onConnected()
 {
     m_connected = true;
+    const int descriptor = int(m_socket->socketDescriptor());
+    m_connectionCopy = descriptor >= 0 ? ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
     m_socket->write(m_request);
     // Each handler runs from a copy: it may destroy this socket, and with it the original.
     if (const auto handler = socketEvents.Connected)
@@ -307,7 +314,6 @@ void HTTPSocket::onSocketError()
     if (!m_socket)
         return;
     if (m_connected) {
-        // The peer closed (or the connection broke) after it was made: whatever came is the page.
         onDisconnected();
         return;
     }
@@ -328,13 +334,31 @@ void HTTPSocket::onSocketError()
     fail(code);
 }
 
+// Only the server's orderly close ends the page: a reply broken off by a reset may stop
+// anywhere, inside a line of the file too, and must never be taken for a whole page.
 void HTTPSocket::onDisconnected()
 {
     if (!m_socket)
         return;
+    if (m_socket->error() != QAbstractSocket::RemoteHostClosedError || connectionReset()) {
+        fail(ErrorConnectionBroken);
+        return;
+    }
     if (!take(m_socket->readAll()))
         return;
     finish();
+}
+
+// Qt reports a reset as the remote host's close and has closed its descriptor by then. The
+// copy keeps the connection: one the server closed in order is still half open (it has a
+// peer), a reset one is gone. Without a copy nothing tells them apart, so it counts as broken.
+bool HTTPSocket::connectionReset() const
+{
+    if (m_connectionCopy < 0)
+        return true;
+    sockaddr_storage peer;
+    socklen_t size = sizeof peer;
+    return ::getpeername(m_connectionCopy, reinterpret_cast<sockaddr *>(&peer), &size) != 0;
 }
 
 bool HTTPSocket::take(const QByteArray &bytes)

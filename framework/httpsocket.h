@@ -15,11 +15,13 @@
 //   Connected        the connection to the server (or the proxy) is made; the request is sent.
 //   ReceiveProgress  for every piece of the reply body: bytes received so far, the total the
 //                    reply announced in Content-Length (0 when it announced none), the piece.
-//   PageReceived     once, when the peer has closed the connection: the URL, the HTTP status
-//                    (0 when no status line came), the reply headers, the body, and whether the
-//                    body came whole (as long as Content-Length said; without Content-Length,
-//                    whole once the headers were complete). Also for a reply cut short.
-//   Error            instead of the others when no connection could be made, or when a reply
+//   PageReceived     once, when the server has closed the connection in order: the URL, the HTTP
+//                    status (0 when no status line came), the reply headers, the body, and whether
+//                    the body came whole (as long as Content-Length said; without Content-Length,
+//                    whole once the headers were complete). Also for a reply that close cut short.
+//   Error            instead of PageReceived when no connection could be made, when the connection
+//                    broke before the server closed it (a reset or any other socket error:
+//                    ErrorConnectionBroken, whatever had arrived is dropped), or when a reply
 //                    outgrows the size cap (ErrorReplyTooLarge, the connection is then dropped).
 //
 // Safe to use from inside its own events: a handler may call Get or Abort again, close
@@ -67,6 +69,7 @@ public:
         ErrorBadURL = 104,            // not an http URL, no host, or blanks/control characters in it
         ErrorInvalidPort = 105,       // a port outside 1..65535 in the URL, or a proxy port outside 0..65535
         ErrorReplyTooLarge = 106,     // the body outgrew MaxBodyBytes (or the headers 64 KiB)
+        ErrorConnectionBroken = 107,  // after the connection was made, a reset or any socket error but the server's close
     };
     static constexpr int MaxBodyBytes = 1 << 20;
     static constexpr int MaxHeaderBytes = 64 * 1024;
@@ -117,6 +120,7 @@ private:
     void onReadyRead();
     void onSocketError();
     void onDisconnected();
+    bool connectionReset() const;
     // Takes bytes of the reply; false when the request ended (or the socket went away) meanwhile.
     bool take(const QByteArray &bytes);
     bool takeBody(QByteArray piece);
@@ -130,6 +134,8 @@ private:
 
     std::shared_ptr<Life> m_life = std::make_shared<Life>();
     QTcpSocket *m_socket = nullptr;
+    // A second descriptor of the connection, so that its state can still be read once Qt has closed its own.
+    int m_connectionCopy = -1;
     int m_pendingError = 0;
     QString m_url;
     QByteArray m_request;

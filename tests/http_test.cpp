@@ -70,6 +70,14 @@ protected:
     }
     // Runs the event loop until the request has ended (or a while has passed).
     bool waitForEnd(int ms = 5000) { return QTest::qWaitFor([this] { return got.ended(); }, ms); }
+    // A fresh record of one request to its end.
+    bool fetch(const QString &url)
+    {
+        got = Recorder();
+        got.attach(socket);
+        socket.Get(url);
+        return waitForEnd();
+    }
 
     fw::HTTPSocket socket{nullptr};
     Recorder got;
@@ -204,6 +212,27 @@ TEST_F(HttpTest, EveryReplyThatArrivesIsAPageWithItsStatusHeadersBodyAndWhetherI
     }
 }
 
+TEST_F(HttpTest, AConnectionResetBeforeTheServerClosesIsAnErrorNeverAPage)
+{
+    const struct { const char *name; QList<QByteArray> reply; } cases[] = {
+        {"inside the last line, no length", {"HTTP/1.0 200 OK\r\n\r\nSouth Africa\r\nSwitzerl"}},
+        {"short of its length", {"HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nhello"}},
+        {"inside the headers", {"HTTP/1.0 200 OK\r\nContent-Le"}},
+        {"before any byte", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server;
+        server.reply = c.reply;
+        server.reset = true;
+        ASSERT_TRUE(fetch(server.base() + QStringLiteral("/page")));
+        EXPECT_EQ(got.events.last(), QStringLiteral("Error"));
+        EXPECT_EQ(got.error, fw::HTTPSocket::ErrorConnectionBroken);
+        EXPECT_FALSE(got.events.contains(QStringLiteral("PageReceived")));
+        EXPECT_FALSE(socket.Busy());
+    }
+}
+
 TEST_F(HttpTest, ReplyHeadersAreReadByNameInAnyCase)
 {
     LoopbackServer server;
@@ -264,10 +293,7 @@ TEST_F(HttpTest, ABodyOverOneMebibyteEndsInTheClientsOwnErrorAndDropsTheConnecti
         LoopbackServer server;
         server.reply = c.reply;
         server.keepOpen = c.keepOpen;
-        got = Recorder();
-        got.attach(socket);
-        socket.Get(server.base() + QStringLiteral("/big"));
-        ASSERT_TRUE(waitForEnd());
+        ASSERT_TRUE(fetch(server.base() + QStringLiteral("/big")));
         EXPECT_EQ(got.events.last(), QStringLiteral("Error"));
         EXPECT_EQ(got.error, fw::HTTPSocket::ErrorReplyTooLarge);
         EXPECT_FALSE(got.events.contains(QStringLiteral("PageReceived")));

@@ -1,6 +1,6 @@
 // A web server (or proxy) on 127.0.0.1 for the network tests, one connection at a
 // time: records each raw request up to its empty line, then writes the reply's pieces,
-// PauseMs apart, and closes unless told to keep the connection open.
+// PauseMs apart, and closes unless told to keep the connection open or to reset it.
 #pragma once
 #include <QHostAddress>
 #include <QList>
@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <utility>
 
 class LoopbackServer {
@@ -41,6 +42,7 @@ public:
 
     QList<QByteArray> reply; // pieces written one after another
     bool keepOpen = false;   // leave the connection open after the last piece
+    bool reset = false;      // end with a reset (RST), PauseMs after the last piece, instead of a close
     QList<QByteArray> requests;
     int closedByPeer = 0;
 
@@ -76,8 +78,18 @@ private:
             QTimer::singleShot(PauseMs, c, [this, c, i] { writePiece(c, i + 1); });
             return;
         }
-        if (!keepOpen)
+        if (reset)
+            QTimer::singleShot(PauseMs, c, [c] { resetConnection(c); });
+        else if (!keepOpen)
             c->disconnectFromHost();
+    }
+    static void resetConnection(QTcpSocket *c)
+    {
+        c->flush();
+        const linger hard{1, 0}; // closing with a zero linger time sends RST
+        setsockopt(int(c->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+        c->disconnect();
+        c->abort();
     }
 
     QTcpServer m_server;

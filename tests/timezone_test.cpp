@@ -366,6 +366,7 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
         const char *name;
         QByteArray reply;
         int code;
+        bool reset = false;
     } cases[] = {
         {"404", "HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", 404},
         {"no title", ok200("<HTML><BODY>Time Zone Converter</BODY></HTML>"), 200},
@@ -375,9 +376,11 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
         {"nothing at all", QByteArray(), 0},
         {"over 1 MiB", ok200("<TITLE>Time Zone Converter" + QByteArray(fw::HTTPSocket::MaxBodyBytes + 10, 'x')),
          fw::HTTPSocket::ErrorReplyTooLarge},
+        {"the whole page, then a reset", ok200(good, false), fw::HTTPSocket::ErrorConnectionBroken, true},
     };
     for (const auto &c : cases) {
         service.reply = {c.reply};
+        service.reset = c.reset;
         service.requests.clear();
         start();
         typeInto(Field()->widget(), QStringLiteral("4"));

@@ -347,9 +347,11 @@ FinestraAggiornaDBClass *openUpdateWindow()
 
 bool waitForClose() { return QTest::qWaitFor([] { return FinestraAggiornaDB(false) == nullptr; }, 5000); }
 
+// False too when the reply was applied, which closes the window.
 bool waitForFailure(FinestraAggiornaDBClass *w)
 {
-    return QTest::qWaitFor([w] { return w->control(QStringLiteral("BottoneOK"))->Enabled(); }, 5000);
+    const auto open = [w] { return FinestraAggiornaDB(false) == w; };
+    return QTest::qWaitFor([&] { return !open() || w->control(QStringLiteral("BottoneOK"))->Enabled(); }, 5000) && open();
 }
 
 QString errorText(int code) { return QStringLiteral("A connection error occurred. Retry ? (cod. %1)").arg(code); }
@@ -581,6 +583,7 @@ TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
 
 TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
 {
+    start();
     QStringList short369 = servedLines();
     short369.removeLast();
     QStringList strayLF = servedLines();
@@ -590,10 +593,15 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     QStringList wrongField = servedLines();
     wrongField[0] = QStringLiteral("http://www.quarzola.example/<->quarzolaonlinedb<->1.1");
     const QByteArray good = join(servedLines(), "\r\n");
+    const QByteArray cutInLine370 = good.left(good.size() - 5);
+    ASSERT_TRUE(cutInLine370.endsWith("\r\nSwitzerl"));
+    QByteArray withNul = good;
+    withNul.replace("South Africa", QByteArray("South\0Africa", 12));
     const struct {
         const char *name;
         QByteArray reply;
         int code;
+        bool reset = false;
     } cases[] = {
         {"not found", "HTTP/1.0 404 Not Found\r\nContent-Length: 4\r\n\r\n" + good.left(4), 404},
         {"proxy refuses", "HTTP/1.0 407 Proxy Authentication Required\r\n\r\n" + good, 407},
@@ -604,15 +612,19 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
         {"369 lines, no final end", ok200(join(short369, "\n", false)), 200},
         {"a stray LF", ok200(join(strayLF, "\r\n")), 200},
         {"not UTF-8", ok200(notUtf8), 200},
+        {"a NUL byte in a name", ok200(withNul), 200},
+        {"reset inside line 370, no length", ok200(cutInLine370), fw::HTTPSocket::ErrorConnectionBroken, true},
         {"not HTTP", good, 0},
         {"2 MiB", ok200(good + QByteArray(2 << 20, 'x')), fw::HTTPSocket::ErrorReplyTooLarge},
     };
-    start();
+    ASSERT_TRUE(App->ComandoSalva());
+    const QByteArray fileBefore = fileBytes();
     const auto before = App->Riga;
     const Flags flagsBefore = flags();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         server.reply = {c.reply};
+        server.reset = c.reset;
         FinestraAggiornaDBClass *w = openUpdateWindow();
         QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
         ASSERT_TRUE(waitForFailure(w));
@@ -628,7 +640,10 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
         EXPECT_EQ(Window1()->MenuClassifica(0)->ListIndex(), 0);
         QTest::mouseClick(w->control(QStringLiteral("BottoneAnnulla"))->widget(), Qt::LeftButton);
         ASSERT_TRUE(waitForClose());
+        ASSERT_TRUE(App->ComandoSalva()); // a save after the rejection writes the file as it was
+        EXPECT_EQ(fileBytes(), fileBefore);
     }
+    server.reset = false;
 
     // A failure, then OK again: a whole new attempt on the same window, which now succeeds.
     server.reply = {"HTTP/1.0 500 Server Error\r\n\r\n"};

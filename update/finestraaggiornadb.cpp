@@ -295,10 +295,11 @@ void FinestraAggiornaDBClass::HttpSocketUpdate_PageReceived(const QString &, int
 QStringList FinestraAggiornaDBClass::acceptedLines(int status, const QByteArray &content, bool whole)
 {
     DownloadValido = status == 200;
-    // A body that is not UTF-8 would put mangled names into the database.
+    // A body that is not UTF-8 text would put mangled names into the database; a results
+    // file is text, so a NUL byte in it is damage too, never part of a name.
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString t = utf8.decode(content);
-    if (utf8.hasError())
+    if (utf8.hasError() || content.contains('\0'))
         DownloadValido = false;
     QString e = QStringLiteral("\r");
     if (t.contains(QLatin1String("\r\n")))
