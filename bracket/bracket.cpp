@@ -168,9 +168,14 @@ void decideLastMatch(Window1Class &w, const LastMatch &m, int i)
     const bool markerA = isDrawMarker(teamA->Text());
     const bool markerB = isDrawMarker(teamB->Text());
     if (!markerA && !markerB) {
-        // A side still undecided gives no ranking, as a missing score does: a
-        // champion needs an opponent.
-        if (a.isEmpty() || b.isEmpty() || noTeamYet(teamA->Text()) || noTeamYet(teamB->Text())) {
+        if (noTeamYet(teamA->Text()) || noTeamYet(teamB->Text())) {
+            // A side still undecided gives no ranking, as a missing score does (a
+            // champion needs an opponent), and leaves no winner, loser or level match
+            // to colour.
+            teamA->setTextColor(kBlack);
+            teamB->setTextColor(kBlack);
+            setPlaces(QString(), QString());
+        } else if (a.isEmpty() || b.isEmpty()) {
             setPlaces(QString(), QString());
         } else if (ScoreValue(a) == ScoreValue(b)) {
             teamA->setTextColor(kLevelGrey);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <set>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -79,13 +80,19 @@ Lines with(Lines lines, const Lines &changes)
     return lines;
 }
 
+const char *const kConnectorFiles[] = {"LineeOttaviQuarti.pict", "LineeQuartiSemiFinali.pict",
+                                        "LineeSemiFinaleFinale.pict"};
+
 // Every picture file present, each one colour of its own, so that a flag on screen
-// tells which picture was drawn.
+// tells which picture was drawn. Not the connector lines: a picture once loaded stays
+// for the whole run, and the test of the lines needs the real ones.
 void provideFlags(const QString &folder)
 {
     int count = 0;
     const PictureFile *files = AllPictureFiles(&count);
     for (int i = 0; i < count; ++i) {
+        if (QByteArray(files[i].file).startsWith("Linee"))
+            continue;
         QImage image(25, 16, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(i * 4, 200, 180));
         ASSERT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(files[i].file)), "PNG"));
@@ -298,12 +305,14 @@ TEST_F(BracketPage, TheLastTwoMatchesFillTheRanking)
         {"RisultatoFinale", "FinaleSquadra", "Italy", "France", "2", "", {"", ""}, none, none},
         {"RisultatoFinale", "FinaleSquadra", D, "France", "2", "1", {"", ""}, none, black},
         {"RisultatoFinale", "FinaleSquadra", D, D, "2", "1", {"", ""}, red, red},
-        {"RisultatoFinale", "FinaleSquadra", "", "France", "2", "1", {"", ""}, none, none},
-        {"RisultatoFinale", "FinaleSquadra", "Italy", "(not fixed)", "0", "1", {"", ""}, none, none},
+        {"RisultatoFinale", "FinaleSquadra", "", "France", "2", "1", {"", ""}, black, black},
+        {"RisultatoFinale", "FinaleSquadra", "Italy", "(not fixed)", "0", "1", {"", ""}, black, black},
+        {"RisultatoFinale", "FinaleSquadra", "(not fixed)", "France", "", "", {"", ""}, black, black},
         {"RisultatoTerzo", "TerzoSquadra", "Italy", "France", "3", "2", {"Italy"}, black, black},
         {"RisultatoTerzo", "TerzoSquadra", "Italy", "France", "2", "2", {D}, grey, grey},
         {"RisultatoTerzo", "TerzoSquadra", "Italy", D, "3", "2", {""}, black, none},
-        {"RisultatoTerzo", "TerzoSquadra", "", "France", "3", "2", {""}, none, none},
+        {"RisultatoTerzo", "TerzoSquadra", "", "France", "3", "2", {""}, black, black},
+        {"RisultatoTerzo", "TerzoSquadra", "Italy", "(not fixed)", "", "2", {""}, black, black},
     };
     startProgram();
     showPage(1);
@@ -323,6 +332,37 @@ TEST_F(BracketPage, TheLastTwoMatchesFillTheRanking)
         EXPECT_EQ(slot("ClassificaSquadra", isFinal ? 2 : 0)->Text(), QStringLiteral("old")) << "the other match's place";
         EXPECT_EQ(colourOf(slot(c.teams, 0)), c.colourA.isValid() ? c.colourA : unset);
         EXPECT_EQ(colourOf(slot(c.teams, 1)), c.colourB.isValid() ? c.colourB : unset);
+    }
+}
+
+// A final or third-place match that loses a side keeps no colour of its decision.
+TEST_F(BracketPage, AMatchLosingASideTurnsBothNamesBlack)
+{
+    const QColor red(220, 0, 0), black(0, 0, 0), grey(160, 160, 160);
+    const struct {
+        const char *scores, *teams;
+        QString scoreA, scoreB;
+        QColor colourA, colourB;
+        int clearedSemiFinalScore; // empties slot score / 2 of the match
+    } cases[] = {
+        {"RisultatoFinale", "FinaleSquadra", "0", "1", black, red, 0},
+        {"RisultatoFinale", "FinaleSquadra", "2", "2", grey, grey, 3},
+        {"RisultatoTerzo", "TerzoSquadra", "1", "1", grey, grey, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2-%3").arg(c.teams, c.scoreA, c.scoreB).toStdString());
+        startOn(worldCup2010());
+        showPage(1);
+        typeScore(c.scores, 0, c.scoreA);
+        typeScore(c.scores, 1, c.scoreB);
+        ASSERT_EQ(colourOf(slot(c.teams, 0)), c.colourA);
+        ASSERT_EQ(colourOf(slot(c.teams, 1)), c.colourB);
+
+        typeScore("RisultatoSemiFinali", c.clearedSemiFinalScore, QString());
+        EXPECT_EQ(slot(c.teams, c.clearedSemiFinalScore / 2)->Text(), QString());
+        EXPECT_EQ(colourOf(slot(c.teams, 0)), black);
+        EXPECT_EQ(colourOf(slot(c.teams, 1)), black);
+        EXPECT_EQ(names("ClassificaSquadra", 3), QStringList(3, QString()));
     }
 }
 
@@ -452,4 +492,59 @@ TEST_F(BracketPage, TabVisitsTheScoresInOrderAndSelectsThem)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
     EXPECT_EQ(field("RisultatoTerzo", 1)->Text(), QStringLiteral("5"));
     EXPECT_EQ(names("ClassificaSquadra", 3).at(2), QStringLiteral("Germany"));
+}
+
+// The dark strokes of a picture on screen inside `area`, top to bottom, each as the set
+// of boxes it reaches: boxes with a pixel just outside the area next to the stroke.
+std::vector<std::set<int>> strokesReaching(const QImage &page, const QRect &area, const std::vector<QRect> &boxes)
+{
+    const auto dark = [&](QPoint p) { return area.contains(p) && qGray(page.pixel(p)) < 128; };
+    std::vector<std::set<int>> strokes;
+    std::set<std::pair<int, int>> seen;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!dark({x, y}) || !seen.insert({x, y}).second)
+                continue;
+            std::set<int> reached;
+            std::vector<QPoint> todo{{x, y}};
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (!area.contains(q)) {
+                        for (std::size_t b = 0; b < boxes.size(); ++b)
+                            if (boxes[b].contains(q))
+                                reached.insert(int(b));
+                    } else if (dark(q) && seen.insert({q.x(), q.y()}).second) {
+                        todo.push_back(q);
+                    }
+                }
+            }
+            strokes.push_back(reached);
+        }
+    return strokes;
+}
+
+TEST_F(BracketPage, TheConnectorLinesJoinTheBoxes)
+{
+    for (const char *file : kConnectorFiles)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUARZOLA_RESOURCES "/") + QLatin1String(file),
+                                QDir(resources()).filePath(QLatin1String(file))));
+    startProgram();
+    showPage(1);
+    const QImage page = W()->content()->grab().toImage();
+    std::vector<QRect> boxes; // each match box with the date bar above it
+    for (int n = 0; n < 16; ++n)
+        boxes.push_back(W()->control(QStringLiteral("Sfondo"), n)->windowRect().adjusted(0, -12, 0, 0));
+    // Boxes 2k and 2k + 1 of a column meet in box k of the next.
+    const struct { const char *canvas; int firstBox, nextBox, pairs; } connectors[] = {
+        {"Canvas1", 0, 8, 4}, {"Canvas2", 8, 12, 2}, {"Canvas3", 12, 14, 1}};
+    for (const auto &c : connectors) {
+        std::vector<std::set<int>> joins;
+        for (int k = 0; k < c.pairs; ++k)
+            joins.push_back({c.firstBox + 2 * k, c.firstBox + 2 * k + 1, c.nextBox + k});
+        const QRect area = W()->control(QString::fromLatin1(c.canvas), fw::kNoIndex)->windowRect();
+        EXPECT_EQ(strokesReaching(page, area, boxes), joins) << c.canvas;
+    }
 }

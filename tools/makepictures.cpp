@@ -233,21 +233,49 @@ QImage trophy()
     return img;
 }
 
-// Connector lines of the bracket: a bracket shape repeated down the picture.
-QImage connectors(int w, int h, int pairs)
+// Connector lines of the bracket, given in page coordinates, as the picture of the
+// canvas that stands in `canvas` on the page.
+QImage connectorPicture(const QRect &canvas, const std::vector<QLine> &lines)
 {
-    QImage img = blank(w, h);
+    QImage img = blank(canvas.width(), canvas.height());
     QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    const double step = h / double(pairs);
-    for (int i = 0; i < pairs; ++i) {
-        const double top = step * i + step / 4, bottom = step * i + 3 * step / 4;
-        p.drawLine(QPointF(0, top), QPointF(w / 2.0, top));
-        p.drawLine(QPointF(0, bottom), QPointF(w / 2.0, bottom));
-        p.drawLine(QPointF(w / 2.0, top), QPointF(w / 2.0, bottom));
-        p.drawLine(QPointF(w / 2.0, (top + bottom) / 2), QPointF(w, (top + bottom) / 2));
-    }
+    p.setPen(QPen(Qt::black, 0));
+    p.translate(-canvas.topLeft());
+    for (const QLine &l : lines)
+        p.drawLine(l);
     return img;
+}
+
+// A match box's middle row, where its two teams meet: lines enter a box there.
+const int kBoxMiddle = 19;
+
+// The canvas stands in the gap between two columns of boxes: boxes 2k and 2k + 1 of the
+// left column (box n's top at `firstTop` + n * `pitch`) meet on a vertical in the middle
+// of the gap, which goes on into box k of the right column (its top at `nextTop` + k *
+// `nextPitch`).
+QImage bracket(const QRect &canvas, int pairs, int firstTop, int pitch, int nextTop, int nextPitch)
+{
+    std::vector<QLine> lines;
+    const int x = canvas.left() + canvas.width() / 2;
+    for (int k = 0; k < pairs; ++k) {
+        const int upper = firstTop + 2 * k * pitch + kBoxMiddle, lower = upper + pitch;
+        const int into = nextTop + k * nextPitch + kBoxMiddle;
+        lines.insert(lines.end(), {QLine(canvas.left(), upper, x, upper), QLine(canvas.left(), lower, x, lower),
+                                   QLine(x, upper, x, lower), QLine(x, into, canvas.right(), into)});
+    }
+    return connectorPicture(canvas, lines);
+}
+
+// The semi-final boxes stand above and below this canvas (its top row is the first below
+// the upper box, its bottom row the last above the lower box's date bar) and the final's
+// box (top 162, 45 high) on its right: one vertical from box to box, and from it a line
+// into the final's box where its two teams meet.
+QImage semiFinalsToFinal()
+{
+    const QRect canvas(392, 128, 15, 157);
+    const int x = canvas.left() + canvas.width() / 2, finalMiddle = 162 + 22;
+    return connectorPicture(canvas, {QLine(x, canvas.top(), x, canvas.bottom()),
+                                     QLine(x, finalMiddle, canvas.right(), finalMiddle)});
 }
 
 QImage grid(int w, int h, int rows, bool names)
@@ -288,9 +316,11 @@ QImage draw(const std::string &name)
     if (name == "TimeZoneWIN") return icon(21, 21, QColor(0x3a, 0x8a, 0x3a), QStringLiteral("h"));
     if (name == "iphone_version") return badge(74, 36, QColor(0x33, 0x33, 0x33), QStringLiteral("mobile\nversion"));
     if (name == "paypal_donate") return badge(74, 36, QColor(0x00, 0x70, 0xba), QStringLiteral("Donate"));
-    if (name == "LineeOttaviQuarti") return connectors(19, 416, 8);
-    if (name == "LineeQuartiSemiFinali") return connectors(19, 364, 4);
-    if (name == "LineeSemiFinaleFinale") return connectors(15, 157, 1);
+    // Round of 16 (tops 51 + 52n) to quarter-finals (71 + 104k), quarter-finals to
+    // semi-finals (89 and 297).
+    if (name == "LineeOttaviQuarti") return bracket(QRect(181, 39, 19, 416), 4, 51, 52, 71, 104);
+    if (name == "LineeQuartiSemiFinali") return bracket(QRect(356, 59, 19, 364), 2, 71, 104, 89, 208);
+    if (name == "LineeSemiFinaleFinale") return semiFinalsToFinal();
     if (name == "GironiABCD" || name == "GironiEFGH") return grid(132, 321, 16, true);
     if (name == "GrigliaStatistiche") return grid(160, 321, 16, false);
     if (name == "etichettegironiottavi") return labels();
