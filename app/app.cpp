@@ -40,7 +40,6 @@ QString timeZoneServer() { return server("QUARZOLA_TIMEZONE_SERVER", "http://www
 QString paymentServer() { return server("QUARZOLA_PAYMENT_SERVER", "https://www.payments.example"); }
 QString donationButton() { return server("QUARZOLA_DONATION_BUTTON", "QRZL2010DONATE"); }
 
-constexpr int kDatabaseLines = 370;
 // The database holds the proxy password, so only its owner may read it.
 constexpr int kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 } // namespace
@@ -155,7 +154,7 @@ void AppClass::LeggiDatabase()
     try {
         if (!existed)
             CreaNuovoDatabase();
-        lines = fw::ReadTextLines(path, &error, kDatabaseLines);
+        lines = fw::ReadTextLines(path, &error, dbline::kCount);
     } catch (const DatabaseError &e) {
         error = e.reason;
     } catch (const std::bad_alloc &) {
@@ -168,11 +167,8 @@ void AppClass::LeggiDatabase()
             DatabaseUnreadable = error;
         fw::hooks().message(nullptr, fw::MessageKind::Warning, AppName, MsgErroreLettura(path, error, existed));
     }
-    for (int i = 1; i <= kDatabaseLines; ++i)
-        Riga[i] = i <= lines->size() ? lines->at(i - 1) : QString();
-    for (int i = 1; i <= kDatabaseLines; ++i)
-        if (Riga[i] == QLatin1String("New Zeland"))
-            Riga[i] = QStringLiteral("New Zealand");
+    for (int i = 1; i <= dbline::kCount; ++i)
+        Riga[i] = dbline::FromFile(i <= lines->size() ? lines->at(i - 1) : QString());
 }
 
 bool AppClass::ScriviDatabase()
@@ -180,9 +176,9 @@ bool AppClass::ScriviDatabase()
     // The file keeps the old spelling; memory keeps "New Zealand" so that every
     // page still finds the team after a save.
     QStringList lines;
-    lines.reserve(kDatabaseLines);
-    for (int i = 1; i <= kDatabaseLines; ++i)
-        lines.append(Riga[i] == QLatin1String("New Zealand") ? QStringLiteral("New Zeland") : Riga[i]);
+    lines.reserve(dbline::kCount);
+    for (int i = 1; i <= dbline::kCount; ++i)
+        lines.append(dbline::ToFile(Riga[i]));
     QString error;
     if (!DatabaseUnreadable.isEmpty())
         error = MsgDatabaseLasciato();
@@ -195,13 +191,13 @@ bool AppClass::ScriviDatabase()
 void AppClass::AggiornaRigaImpostazioni()
 {
     const QString sep = QStringLiteral("<->");
-    Riga[3] = QString::number(GruppoAttivo) + sep + fw::Str(TimeZoneSecondsDiff / 3600.0) + sep + ProxyServer + sep
-              + ProxyUserName + sep + FunctionModule::Base64(ProxyPassword);
+    Riga[dbline::kSettings] = QString::number(GruppoAttivo) + sep + fw::Str(TimeZoneSecondsDiff / 3600.0) + sep + ProxyServer + sep
+                              + ProxyUserName + sep + FunctionModule::Base64(ProxyPassword);
 }
 
 void AppClass::LeggiRigaImpostazioni()
 {
-    const QString line = Riga[3];
+    const QString line = Riga[dbline::kSettings];
     const QString sep = QStringLiteral("<->");
     const double group = fw::Val(line);
     // A damaged or hand-edited line may name no group: show group A then.

@@ -1,6 +1,7 @@
 // The application object: the program's global state, its texts in the build's
 // language, and the shared operations on the tournament database.
 #pragma once
+#include "app/dblines.h"
 #include "framework/picture.h"
 #include "framework/thread.h"
 
@@ -15,7 +16,7 @@ public:
     // Properties, in the order of the class definition.
     bool DatiModificati = false;
     int GruppoAttivo = 0;
-    std::array<QString, 371> Riga; // entry i is line i of the database, 1..370; 0 unused
+    std::array<QString, dbline::kCount + 1> Riga; // entry i is line i of the database (app/dblines.h); 0 unused
     bool UscireDalProgramma = false;
     bool DisabilitaSensibilitaMenuQualifiche = false;
     bool TabelloneDaAggiornare = false;

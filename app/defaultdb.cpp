@@ -94,16 +94,16 @@ QStringList DefaultDatabaseLines(const AppClass &app)
             lines << app.DaStabilireTxt;
     }
 
-    const auto knockout = [&lines](const char *label, int count) {
+    const auto knockout = [&lines](const char *label, dbline::KnockoutRound round) {
         lines << QString::fromLatin1(label);
-        for (int s = 0; s < count; ++s)
+        for (int s = 0; s < round.count; ++s)
             lines << QString();
     };
-    knockout(it ? "Risultati Ottavi:" : "Eighth Finals Results:", 16);
-    knockout(it ? "Risultati Quarti:" : "Quarter Finals Results:", 8);
-    knockout(it ? "Risultati Semifinali:" : "Semifinals Results:", 4);
-    knockout(it ? "Risultato Terzo Posto:" : "Third Place Results:", 2);
-    knockout(it ? "Risultato Finale:" : "Finals Results:", 2);
+    knockout(it ? "Risultati Ottavi:" : "Eighth Finals Results:", dbline::kRoundOf16);
+    knockout(it ? "Risultati Quarti:" : "Quarter Finals Results:", dbline::kQuarterFinals);
+    knockout(it ? "Risultati Semifinali:" : "Semifinals Results:", dbline::kSemiFinals);
+    knockout(it ? "Risultato Terzo Posto:" : "Third Place Results:", dbline::kThirdPlace);
+    knockout(it ? "Risultato Finale:" : "Finals Results:", dbline::kFinal);
 
     lines << QString::fromLatin1(it ? "CLASSIFICA STATISTICHE" : "STATS GROUPS RANKING");
     for (int g = 0; g < 8; ++g) {

@@ -338,8 +338,11 @@ void Window1Class::RisultatoTerzo_TextChange(int index) { decideLastMatch(*this,
 void Window1Class::AggiornaTabellone()
 {
     // 1A-2B, 1C-2D, 1E-2F, 1G-2H, 1B-2A, 1D-2C, 1F-2E, 1H-2G.
-    static const int placingLines[16] = {254, 260, 264, 270, 274, 280, 284, 290,
-                                         259, 255, 269, 265, 279, 275, 289, 285};
+    using dbline::Placing;
+    static const int placingLines[16] = {Placing(1, 1), Placing(2, 2), Placing(3, 1), Placing(4, 2),
+                                         Placing(5, 1), Placing(6, 2), Placing(7, 1), Placing(8, 2),
+                                         Placing(2, 1), Placing(1, 2), Placing(4, 1), Placing(3, 2),
+                                         Placing(6, 1), Placing(5, 2), Placing(8, 1), Placing(7, 2)};
     for (int s = 0; s < 16; ++s)
         if (fw::StaticText *t = slot(*this, "OttaviSquadra", s))
             t->setText(App->Riga[placingLines[s]]);
@@ -359,14 +362,15 @@ void Window1Class::AggiornaTabellone()
 // ------------------------------------------------------------------ the knockout scores in the database
 
 namespace {
-// Database lines 294..329, the third-place match before the final.
+// The score fields of each round and their lines; the file has the third-place match before the final.
 struct StoredRound {
     const char *scores;
-    int firstLine, count;
+    dbline::KnockoutRound lines;
 };
 const StoredRound kStoredRounds[] = {
-    {"RisultatoOttavi", 294, 16}, {"RisultatoQuarti", 311, 8}, {"RisultatoSemiFinali", 320, 4},
-    {"RisultatoTerzo", 325, 2},   {"RisultatoFinale", 328, 2},
+    {"RisultatoOttavi", dbline::kRoundOf16},     {"RisultatoQuarti", dbline::kQuarterFinals},
+    {"RisultatoSemiFinali", dbline::kSemiFinals}, {"RisultatoTerzo", dbline::kThirdPlace},
+    {"RisultatoFinale", dbline::kFinal},
 };
 } // namespace
 
@@ -376,9 +380,9 @@ void AppClass::LeggiRisultatiTabellone()
         return;
     const Window1Class &w = *Window1();
     for (const StoredRound &r : kStoredRounds)
-        for (int s = 0; s < r.count; ++s)
+        for (int s = 0; s < r.lines.count; ++s)
             if (fw::TextField *f = scoreField(w, r.scores, s))
-                f->setText(Riga[r.firstLine + s]); // whole: the two-character limit is for typing
+                f->setText(Riga[r.lines.Slot(s)]); // whole: the two-character limit is for typing
 }
 
 void AppClass::AggiornaRisultatiTabellone()
@@ -387,9 +391,9 @@ void AppClass::AggiornaRisultatiTabellone()
         return;
     const Window1Class &w = *Window1();
     for (const StoredRound &r : kStoredRounds)
-        for (int s = 0; s < r.count; ++s)
+        for (int s = 0; s < r.lines.count; ++s)
             if (fw::TextField *f = scoreField(w, r.scores, s))
-                Riga[r.firstLine + s] = StoredScore(f->Text());
+                Riga[r.lines.Slot(s)] = StoredScore(f->Text());
 }
 
 // ------------------------------------------------------------------ slots, flags and score fields

@@ -10,9 +10,6 @@
 
 namespace {
 
-// First line of match m (0..5) of group g (1..8): its date line.
-int matchLine(int g, int m) { return 31 * g - 26 + 5 * m; }
-
 fw::StaticText *staticText(const Window1Class *w, const char *name, int index)
 {
     return w->ctl<fw::StaticText>(QString::fromLatin1(name), index);
@@ -120,7 +117,7 @@ void Window1Class::ConvertiOrarioIncontri()
     if (TabPanel1()->Value() == 0) {
         const int g = App->GruppoAttivo;
         for (int m = 0; g >= 1 && g <= 8 && m < 6; ++m) {
-            const QString s = App->Riga[static_cast<size_t>(matchLine(g, m))];
+            const QString s = App->Riga[static_cast<size_t>(dbline::MatchDate(g, m))];
             const fw::Date shown = kickoff::Shown(kickoff::ReadDateLine(s));
             if (fw::StaticText *label = Testo(3 * m))
                 label->setText(shown.LongDate() + QStringLiteral(" - ") + shown.ShortTime() + kickoff::VenueSuffix(s));
@@ -169,8 +166,7 @@ void Window1Class::PopupMenuFiltroCalendario_Open()
     add(QStringLiteral("- Finale"), QStringLiteral("- Final"), QStringLiteral("FINAL"));
     popup->AddSeparator();
     for (int g = 1; g <= 8; ++g) {
-        const int k = 31 * g - 25;
-        for (int line : {k, k + 1, k + 5, k + 6}) {
+        for (int line : {dbline::Team1(g, 0), dbline::Team2(g, 0), dbline::Team1(g, 1), dbline::Team2(g, 1)}) {
             const QString team = App->Riga[static_cast<size_t>(line)];
             add(team, team, QStringLiteral("TEAM"));
         }
@@ -197,10 +193,9 @@ void Window1Class::GeneraCalendario(const QString &filterText, const QString &ta
     const bool team = tag == QLatin1String("TEAM");
     for (int g = 1; g <= 8; ++g) {
         for (int m = 0; m < 6; ++m) {
-            const int line = matchLine(g, m);
-            const QString date = App->Riga[static_cast<size_t>(line)];
-            const QString team1 = App->Riga[static_cast<size_t>(line + 1)];
-            const QString team2 = App->Riga[static_cast<size_t>(line + 2)];
+            const QString date = App->Riga[static_cast<size_t>(dbline::MatchDate(g, m))];
+            const QString team1 = App->Riga[static_cast<size_t>(dbline::Team1(g, m))];
+            const QString team2 = App->Riga[static_cast<size_t>(dbline::Team2(g, m))];
             bool shown = all || tag == QLatin1String("STAGE-1");
             if (team && (filterText == team1 || filterText == team2))
                 shown = true;
@@ -208,7 +203,8 @@ void Window1Class::GeneraCalendario(const QString &filterText, const QString &ta
                 shown = true;
             if (shown)
                 addCalendarRow(list, date, kickoff::ReadDateLine(date), team1,
-                               App->Riga[static_cast<size_t>(line + 3)], App->Riga[static_cast<size_t>(line + 4)], team2);
+                               App->Riga[static_cast<size_t>(dbline::Goals1(g, m))], App->Riga[static_cast<size_t>(dbline::Goals2(g, m))],
+                               team2);
         }
     }
     for (const Round &round : kRounds) {

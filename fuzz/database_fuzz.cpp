@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     App->LeggiRigaImpostazioni();
     if (App->GruppoAttivo < 1 || App->GruppoAttivo > 8 || !std::isfinite(App->TimeZoneSecondsDiff))
         std::abort();
-    for (int i = 1; i <= 370; ++i)
+    for (int i = 1; i <= dbline::kCount; ++i)
         if (App->Riga[i].contains(u'\n') || App->Riga[i].contains(u'\r'))
             std::abort();
 

@@ -1,5 +1,5 @@
 // The online results file's check and split: any reply is refused, or gives exactly
-// the database's 370 lines, none holding a line break, under a header of ours.
+// the database's lines, none holding a line break, under a header of ours.
 #include "app/app.h"
 #include "framework/strings.h"
 #include "fuzz/fuzzsupport.h"
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList lines = window->acceptedLines(200, content, true);
     if (lines.isEmpty())
         return 0;
-    if (lines.size() != 370 || fw::NthField(lines.first(), QStringLiteral("<->"), 3) != App->DocType)
+    if (lines.size() != dbline::kCount || fw::NthField(lines.first(), QStringLiteral("<->"), 3) != App->DocType)
         std::abort();
     for (const QString &line : lines)
         if (line.contains(u'\r') || line.contains(u'\n'))

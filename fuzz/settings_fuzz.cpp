@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSetUp();
-    App->Riga[3] = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    App->Riga[dbline::kSettings] = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     App->LeggiRigaImpostazioni();
     if (App->GruppoAttivo < 1 || App->GruppoAttivo > 8 || !std::isfinite(App->TimeZoneSecondsDiff))
         std::abort();

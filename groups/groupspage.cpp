@@ -13,11 +13,6 @@
 #include <cmath>
 
 namespace {
-// Line numbers of the database, group g = 1..8, match m = 0..5, place p = 0..3.
-int groupLabelLine(int g) { return 31 * g - 27; }
-int placingLine(int g, int p) { return 5 * g + 249 + p; }
-
-
 // A score edited by the user: unsaved data, a group to store, statistics to redo.
 void markScoreEdited()
 {
@@ -38,14 +33,12 @@ void drawPicture(QPainter &g, const fw::Picture &p)
 void AppClass::LeggiDatiGruppo(int g)
 {
     Window1Class *w = Window1();
-    int k = groupLabelLine(g);
     for (int m = 0; m < 6; ++m) {
-        w->Testo(3 * m)->setText(Riga[k + 1]);
-        w->Testo(3 * m + 1)->setText(Riga[k + 2]);
-        w->Testo(3 * m + 2)->setText(Riga[k + 3]);
-        w->Risultato(2 * m)->lineEdit()->setText(Riga[k + 4]);
-        w->Risultato(2 * m + 1)->lineEdit()->setText(Riga[k + 5]);
-        k += 5;
+        w->Testo(3 * m)->setText(Riga[dbline::MatchDate(g, m)]);
+        w->Testo(3 * m + 1)->setText(Riga[dbline::Team1(g, m)]);
+        w->Testo(3 * m + 2)->setText(Riga[dbline::Team2(g, m)]);
+        w->Risultato(2 * m)->lineEdit()->setText(Riga[dbline::Goals1(g, m)]);
+        w->Risultato(2 * m + 1)->lineEdit()->setText(Riga[dbline::Goals2(g, m)]);
     }
     DisabilitaSensibilitaMenuQualifiche = true;
     for (int p = 0; p < 4; ++p)
@@ -59,7 +52,7 @@ void AppClass::LeggiDatiGruppo(int g)
     }
     for (int p = 0; p < 4; ++p) {
         fw::PopupMenu *menu = w->MenuClassifica(p);
-        const QString stored = Riga[placingLine(g, p)];
+        const QString stored = Riga[dbline::Placing(g, p + 1)];
         int row = 0;
         for (int r = 0; r < menu->ListCount(); ++r) {
             if (menu->List(r) == stored) {
@@ -79,14 +72,12 @@ void AppClass::AggiornaDatiGruppo(int g)
     if (!Window1Exists())
         return;
     Window1Class *w = Window1();
-    int k = groupLabelLine(g);
     for (int m = 0; m < 6; ++m) {
-        Riga[k + 4] = StoredScore(w->Risultato(2 * m)->Text());
-        Riga[k + 5] = StoredScore(w->Risultato(2 * m + 1)->Text());
-        k += 5;
+        Riga[dbline::Goals1(g, m)] = StoredScore(w->Risultato(2 * m)->Text());
+        Riga[dbline::Goals2(g, m)] = StoredScore(w->Risultato(2 * m + 1)->Text());
     }
     for (int p = 0; p < 4; ++p)
-        Riga[placingLine(g, p)] = w->MenuClassifica(p)->Text();
+        Riga[dbline::Placing(g, p + 1)] = w->MenuClassifica(p)->Text();
 }
 
 void AppClass::DisegnaBandiereGruppo()

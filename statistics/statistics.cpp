@@ -156,8 +156,7 @@ fw::Task<> AppClass::CalcolaStatistiche(int32_t set)
     if (set == 0 || set == 2) {
         for (int g = 1; g <= 8; ++g) {
             for (int m = 0; m < 6; ++m) {
-                const int first = 31 * g - 26 + 5 * m; // the match's date line
-                countMatch(t, Riga[first + 1], Riga[first + 2], Riga[first + 3], Riga[first + 4]);
+                countMatch(t, Riga[dbline::Team1(g, m)], Riga[dbline::Team2(g, m)], Riga[dbline::Goals1(g, m)], Riga[dbline::Goals2(g, m)]);
                 co_await fw::YieldPoint();
             }
             co_await fw::YieldPoint();
@@ -213,7 +212,7 @@ void AppClass::DisegnaTabellaSquadreStat()
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
             if (auto *name = w->ctl<fw::StaticText>(QStringLiteral("TestoSquadraStat"), 4 * g + k))
-                name->setText(Riga[332 + 5 * g + k]);
+                name->setText(Riga[dbline::StatsTeam(g + 1, k + 1)]);
     // Each flag follows its new name.
     w->RefreshRect(5, 58, 25, 316);
     w->RefreshRect(301, 58, 25, 316);

@@ -96,7 +96,7 @@ TEST_F(Database, FirstStartWritesTheEnglishDefaultAndReadsItBack)
     // kick-off conversion looks for them.
     for (int g = 1; g <= 8; ++g)
         for (int m = 0; m < 6; ++m) {
-            QString dateLine = file.at(31 * g - 26 + 5 * m - 1);
+            QString dateLine = file.at(dbline::MatchDate(g, m) - 1);
             const QStringList f = dateLine.replace(u',', u' ').split(u' ');
             EXPECT_EQ(f.at(3), QStringLiteral("2010"));
             EXPECT_EQ(f.at(2), QStringLiteral("June"));
@@ -176,7 +176,7 @@ TEST_F(Database, NewZealandIsSwappedOnWholeEntriesOnly)
 {
     makeApp();
     QStringList lines;
-    for (int i = 1; i <= 370; ++i)
+    for (int i = 1; i <= dbline::kCount; ++i)
         lines << QString();
     lines[9] = QStringLiteral("New Zeland");
     lines[10] = QStringLiteral("New Zeland (NZ)");
@@ -358,7 +358,7 @@ TEST_F(Settings, TheSettingsLineIsRestoredAtStart)
     for (const auto &c : cases) {
         makeApp();
         QStringList lines;
-        for (int i = 1; i <= 370; ++i)
+        for (int i = 1; i <= dbline::kCount; ++i)
             lines << QString();
         lines[2] = QString::fromUtf8(c.line);
         writeDatabase(lines);

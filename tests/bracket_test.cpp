@@ -60,16 +60,16 @@ Lines worldCup2010()
                    {264, "USA"},       {265, "England"},        {269, "Germany"},   {270, "Ghana"},
                    {274, "Netherlands"}, {275, "Japan"},        {279, "Paraguay"},  {280, "Slovakia"},
                    {284, "Brazil"},    {285, "Portugal"},       {289, "Spain"},     {290, "Chile"}};
-    const auto scores = [&lines](int first, const char *list) {
+    const auto scores = [&lines](dbline::KnockoutRound round, const char *list) {
         const QStringList s = QString::fromLatin1(list).split(u' ');
         for (int i = 0; i < s.size(); ++i)
-            lines.push_back({first + i, s[i]});
+            lines.push_back({round.Slot(i), s[i]});
     };
-    scores(294, "2 1 1 2 2 1 3 0 3 1 4 1 5 3 1 0");
-    scores(311, "4 2 2 1 0 4 0 1");
-    scores(320, "2 3 0 1");
-    scores(325, "2 3");
-    scores(328, "0 1");
+    scores(dbline::kRoundOf16, "2 1 1 2 2 1 3 0 3 1 4 1 5 3 1 0");
+    scores(dbline::kQuarterFinals, "4 2 2 1 0 4 0 1");
+    scores(dbline::kSemiFinals, "2 3 0 1");
+    scores(dbline::kThirdPlace, "2 3");
+    scores(dbline::kFinal, "0 1");
     return lines;
 }
 
@@ -263,7 +263,7 @@ TEST_F(BracketPage, SavingStoresTheScoresAsTheDatabaseKeepsThem)
     const QStringList after = fileLines();
     ASSERT_EQ(after.size(), 370);
     EXPECT_EQ(after.mid(310, 3), (QStringList{"7", "1", "0"}));
-    for (int line = 1; line <= 370; ++line)
+    for (int line = 1; line <= dbline::kCount; ++line)
         if (line < 311 || line > 313)
             EXPECT_EQ(after[line - 1], before[line - 1]) << "line " << line;
     const struct { int line; const char *label; } labels[] = {

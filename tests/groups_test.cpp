@@ -95,7 +95,7 @@ TEST_F(GroupsPage, TypedScoresAreStoredWhenTheGroupChanges)
     for (const auto &s : stored)
         EXPECT_EQ(App->Riga[s.line], QString::fromLatin1(s.text)) << s.line;
     EXPECT_EQ(App->Riga[3], QStringLiteral("3<->0<-><-><->"));
-    for (int i = 1; i <= 370; ++i)
+    for (int i = 1; i <= dbline::kCount; ++i)
         if (i != 3 && i != 8 && i != 9 && i != 13 && i != 14 && i != 18)
             EXPECT_EQ(App->Riga[i], before[i]) << "line " << i;
 
@@ -323,7 +323,7 @@ TEST_F(GroupsPage, EachGroupStoresIntoItsOwnLines)
         std::map<int, QString> expected = {{c.firstGoals, "2"}, {c.firstGoals + 1, "0"}, {c.lastGoals, "4"}};
         for (int p = 0; p < 4; ++p)
             expected[c.firstPlacing + p] = c.teams.at(3 - p);
-        for (int line = 4; line <= 370; ++line) {
+        for (int line = 4; line <= dbline::kCount; ++line) {
             const auto it = expected.find(line);
             EXPECT_EQ(App->Riga[line], it == expected.end() ? before[line] : it->second) << "line " << line;
         }

@@ -24,8 +24,8 @@ Lines roundOf16Played()
                    {274, "Netherlands"}, {275, "Japan"},    {279, "Paraguay"},  {280, "Slovakia"},
                    {284, "Brazil"},      {285, "Portugal"}, {289, "Spain"},     {290, "Chile"}};
     for (int j = 0; j < 8; ++j) {
-        lines.push_back({294 + 2 * j, QStringLiteral("1")});
-        lines.push_back({295 + 2 * j, j < 7 ? QStringLiteral("0") : QStringLiteral("1")});
+        lines.push_back({dbline::kRoundOf16.Slot(2 * j), QStringLiteral("1")});
+        lines.push_back({dbline::kRoundOf16.Slot(2 * j + 1), j < 7 ? QStringLiteral("0") : QStringLiteral("1")});
     }
     return lines;
 }

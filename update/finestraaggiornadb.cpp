@@ -18,8 +18,6 @@ using smallwindow::controlSet;
 using smallwindow::textSet;
 
 namespace {
-constexpr int kDatabaseLines = 370;
-
 // The question's two lines: a label here breaks a line at a line feed, not at a
 // carriage return.
 const QChar kLineBreak(10);
@@ -319,9 +317,9 @@ QStringList FinestraAggiornaDBClass::acceptedLines(int status, const QByteArray 
     QStringList lines = t.split(e);
     if (t.endsWith(e))
         lines.removeLast();
-    if (lines.size() < kDatabaseLines)
+    if (lines.size() < dbline::kCount)
         return {};
-    lines = lines.mid(0, kDatabaseLines);
+    lines = lines.mid(0, dbline::kCount);
     for (const QString &line : lines)
         if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
             return {};
@@ -335,13 +333,10 @@ void FinestraAggiornaDBClass::applyLines(const QStringList &lines)
     bar->setValue(100);
     button("BottoneAnnulla")->setEnabled(false);
 
-    for (int k = 1; k <= kDatabaseLines; ++k)
-        App->Riga[k] = lines.at(k - 1);
+    for (int k = 1; k <= dbline::kCount; ++k)
+        App->Riga[k] = dbline::FromFile(lines.at(k - 1));
     // The file's own settings line gives way to the local settings.
     App->AggiornaRigaImpostazioni();
-    for (int k = 1; k <= kDatabaseLines; ++k)
-        if (App->Riga[k] == QLatin1String("New Zeland"))
-            App->Riga[k] = QStringLiteral("New Zealand");
 
     App->DatiModificati = true;
     App->DatiGruppoModificati = true;
@@ -381,8 +376,8 @@ void FinestraAggiornaDBClass::refreshPageInFront()
 void FinestraAggiornaDBClass::offerNewVersion()
 {
     const QString sep = QStringLiteral("<->");
-    const QString address = fw::NthField(App->Riga[1], sep, 1);
-    const QString version = fw::NthField(App->Riga[1], sep, 2);
+    const QString address = fw::NthField(App->Riga[dbline::kHeader], sep, 1);
+    const QString version = fw::NthField(App->Riga[dbline::kHeader], sep, 2);
     if (!(versionNumber(App->AppVersion) < versionNumber(version)) || !isWebAddress(address))
         return;
     QString message = replaceFirst(App->MsgNewAppVersion, QStringLiteral(" *VERSIONNUMBER*"), version);
