@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (lines.size() != dbline::kCount || fw::NthField(lines.first(), QStringLiteral("<->"), 3) != App->DocType)
         std::abort();
     for (const QString &line : lines)
-        if (line.contains(u'\r') || line.contains(u'\n'))
+        if (line.contains(u'\r') || line.contains(u'\n') || line.contains(QChar(0)))
             std::abort();
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "app/dblines.h"
 #include "app/dialog1.h"
 #include "app/startup.h"
 #include "framework/appfolder.h"
@@ -327,7 +328,7 @@ TEST_F(Database, TheUsersOwnCopiesBesideTheDatabaseSurviveEveryStart)
     }
     for (const QString &name : names)
         EXPECT_TRUE(QFileInfo::exists(folder() + name)) << name.toStdString();
-    EXPECT_EQ(fileLines().value(7), QStringLiteral("2")) << "both saves went through";
+    EXPECT_EQ(fileLines().value(dbline::Goals1(1, 0) - 1), QStringLiteral("2")) << "both saves went through";
 }
 
 using Settings = ProgramTest;

@@ -1,6 +1,7 @@
 // A write that fails part-way (a full disk, a file-size limit) never replaces a file:
 // the save, the exports and a first start keep what is on disk and say why.
 #include "app/app.h"
+#include "app/dblines.h"
 #include "framework/hooks.h"
 #include "framework/textfile.h"
 #include "mainwindow/window1.h"
@@ -89,7 +90,7 @@ TEST_F(FullDisk, ASaveOverTheFileSizeLimitKeepsTheOldFileAndTheEdit)
 
     // Without the limit the same save goes through.
     QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(fileLines().value(7), QStringLiteral("2"));
+    EXPECT_EQ(fileLines().value(dbline::Goals1(1, 0) - 1), QStringLiteral("2"));
 }
 
 TEST_F(FullDisk, OnAFullFilesystemSaveExportAndFirstStartLoseNothing)
@@ -136,7 +137,7 @@ TEST_F(FullDisk, OnAFullFilesystemSaveExportAndFirstStartLoseNothing)
     QFile::remove(folder() + QStringLiteral("filler"));
     clickTab(0);
     QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(fileLines().value(7), QStringLiteral("2"));
+    EXPECT_EQ(fileLines().value(dbline::Goals1(1, 0) - 1), QStringLiteral("2"));
 
     // A first start on a full disk: the defaults on screen, the user told, no empty file.
     DestroyWindow1();
