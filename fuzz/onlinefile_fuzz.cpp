@@ -1,5 +1,5 @@
 // The online results file's check and split: any reply is refused, or gives exactly
-// the database's lines, none holding a line break, under a header of ours.
+// the database's lines, none holding a line break or a NUL, under a header of ours.
 #include "app/app.h"
 #include "framework/strings.h"
 #include "fuzz/fuzzsupport.h"
