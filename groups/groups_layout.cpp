@@ -24,8 +24,8 @@ Spot at(const char *name, int32_t index, QRect rect, int tabIndex, const QString
 
 int lineTop(int m) { return 95 + 51 * m; }
 
-// The placing block: places 1 and 2 in the left column, 3 and 4 in the right one; the
-// odd places on the upper line. Each label stands before its menu.
+// The placing block, place 0..3 for the 1st..4th: the 1st and 2nd in the left column,
+// the 1st and 3rd on the upper line. Each label stands before its menu.
 QPoint placingLabelAt(int place) { return {place < 2 ? 110 : 355, place % 2 ? 430 : 395}; }
 QPoint placingMenuAt(int place) { return {place < 2 ? 208 : 452, place % 2 ? 429 : 394}; }
 
