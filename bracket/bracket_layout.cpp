@@ -4,8 +4,6 @@
 #include "mainwindow/layout.h"
 #include "pictures/pictures.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -29,32 +27,16 @@ const QString kPageParent = QStringLiteral("TabPanel1");
 // The controls of a match box lie inside its rectangle.
 QString inBox(int box) { return QStringLiteral("Sfondo$") + QString::number(box); }
 
-fw::PropertySet placed(const char *name, int32_t index, int left, int top, int width, int height)
+Spot at(const char *name, int32_t index, QRect rect, int tabIndex, const QString &parent)
 {
-    return PlacedSet(name, index, left, top, width, height, kPage);
-}
-
-fw::PropertySet &operator<<(fw::PropertySet &set, const fw::PropertySet &more)
-{
-    set.insert(set.end(), more.begin(), more.end());
-    return set;
-}
-
-ControlDef row(int seq, const char *name, int32_t index, fw::ControlKind kind, double textSize, fw::PropertySet props,
-               fw::Picture (*picture)() = nullptr)
-{
-    return {seq, partOf(seq), name, index, kind, textSize, picture, std::move(props)};
+    return {name, index, kPage, rect, tabIndex, parent};
 }
 
 // A rectangle with a 1-pixel border: the match boxes, date bars and ranking box.
 ControlDef rectangle(int seq, const char *name, int32_t index, int left, int top, int width, int height,
                      const QColor &fill, const QColor &border)
 {
-    fw::PropertySet p = placed(name, index, left, top, width, height);
-    p << fw::PropertySet{{"Visible", true},      {"HelpTag", QString()}, {"AutoDeactivate", true},
-                         {"Enabled", true},      {"FillColor", fill},    {"BorderWidth", int32_t(1)},
-                         {"TopLeftColor", border}, {"BottomRightColor", border}, {"InitialParent", kPageParent}};
-    return row(seq, name, index, fw::ControlKind::Rectangle, 0, std::move(p));
+    return RectangleRow(seq, at(name, index, {left, top, width, height}, 0, kPageParent), fill, border);
 }
 
 // Match box b: grey in the layout, turned white when it opens.
@@ -69,18 +51,13 @@ ControlDef bar(int seq, const char *name, int left, int top, int width, int heig
     return rectangle(seq, name, fw::kNoIndex, left, top, width, height, fill, kBlack);
 }
 
-// A canvas that takes no focus; flags are 25 x 16.
 ControlDef canvas(int seq, const char *name, int32_t index, int left, int top, int width, int height, int tabIndex,
                   const QString &parent, fw::Picture (*picture)() = nullptr)
 {
-    fw::PropertySet p = placed(name, index, left, top, width, height);
-    p << fw::PropertySet{{"TabIndex", int32_t(tabIndex)}, {"TabStop", true},        {"Visible", true},
-                         {"HelpTag", QString()},          {"AutoDeactivate", true}, {"Enabled", true},
-                         {"UseFocusRing", false},         {"AcceptFocus", false},   {"AcceptTabs", false},
-                         {"DoubleBuffer", false},         {"EraseBackground", true}, {"InitialParent", parent}};
-    return row(seq, name, index, fw::ControlKind::Canvas, 0, std::move(p), picture);
+    return CanvasRow(seq, at(name, index, {left, top, width, height}, tabIndex, parent), picture);
 }
 
+// Flags are 25 x 16.
 ControlDef flag(int seq, const char *name, int index, int left, int top, int tabIndex, const QString &parent)
 {
     return canvas(seq, name, index, left, top, 25, 16, tabIndex, parent);
@@ -89,31 +66,23 @@ ControlDef flag(int seq, const char *name, int index, int left, int top, int tab
 struct TextStyle {
     double size;
     bool bold;
-    int align; // 0 left, 1 centred, 2 right
+    int32_t align;
     QColor color;
 };
-const TextStyle kCaption{9, true, 1, kBlack};
+const TextStyle kCaption{9, true, AlignCentre, kBlack};
 
 ControlDef text(int seq, const char *name, int32_t index, int left, int top, int width, int height, int tabIndex,
                 const QString &parent, const TextStyle &style, const QString &caption = QString())
 {
-    fw::PropertySet p = placed(name, index, left, top, width, height);
-    p << fw::PropertySet{{"TabIndex", int32_t(tabIndex)}, {"Text", caption},
-                         {"TextAlign", int32_t(style.align)}, {"TextColor", style.color},
-                         {"Multiline", false},             {"Enabled", true},
-                         {"Visible", true},                {"HelpTag", QString()},
-                         {"AutoDeactivate", true},         {"TextFont", QStringLiteral("System")},
-                         {"Bold", style.bold},             {"Italic", false},
-                         {"Underline", false},             {"DataSource", QString()},
-                         {"DataField", QString()},         {"InitialParent", parent}};
-    return row(seq, name, index, fw::ControlKind::StaticText, style.size, std::move(p));
+    return StaticTextRow(seq, at(name, index, {left, top, width, height}, tabIndex, parent),
+                         {caption, style.align, style.color, style.bold, style.size});
 }
 
 // A team name of a bracket slot: 11 pt bold black, 100 wide, empty.
 ControlDef team(int seq, const char *name, int index, int left, int top, int tabIndex, const QString &parent,
                 int width = 100, const QColor &color = kBlack)
 {
-    return text(seq, name, index, left, top, width, 16, tabIndex, parent, {11, true, 0, color});
+    return text(seq, name, index, left, top, width, 16, tabIndex, parent, {11, true, AlignLeft, color});
 }
 
 // Date label k on its bar: 9 pt, white on the blue bars.
@@ -121,40 +90,26 @@ ControlDef date(int seq, int k, int left, int top, const char *barName, const ch
                 int height = 12, const QColor &color = kWhite)
 {
     return text(seq, "TestoDatatabellone", k, left, top, width, height, 0, QString::fromLatin1(barName),
-                {9, false, 0, color}, QString::fromUtf8(caption));
+                {9, false, AlignLeft, color}, QString::fromUtf8(caption));
 }
 
-// A score field: 16 x 20, 12 pt bold, centred, two characters at most.
+// A score field: 16 x 20, two characters at most.
 ControlDef score(int seq, const char *name, int index, int left, int top, int tabIndex, const QString &parent)
 {
-    fw::PropertySet p = placed(name, index, left, top, 16, 20);
-    p << fw::PropertySet{{"TabIndex", int32_t(tabIndex)}, {"TabStop", true},
-                         {"Border", true},                {"Password", false},
-                         {"UseFocusRing", true},          {"TextColor", kBlack},
-                         {"BackColor", kWhite},           {"Enabled", true},
-                         {"Format", QString()},           {"Visible", true},
-                         {"HelpTag", QString()},          {"AutoDeactivate", true},
-                         {"TextFont", QStringLiteral("System")}, {"Bold", true},
-                         {"Italic", false},               {"Underline", false},
-                         {"CueText", QString()},          {"Text", QString()},
-                         {"Mask", QString()},             {"ReadOnly", false},
-                         {"LimitText", int32_t(2)},       {"AcceptTabs", false},
-                         {"Alignment", int32_t(2)},       {"DataSource", QString()},
-                         {"DataField", QString()},        {"InitialParent", parent}};
-    return row(seq, name, index, fw::ControlKind::TextField, 12, std::move(p));
+    return TextFieldRow(seq, at(name, index, {left, top, 16, 20}, tabIndex, parent), {.limit = 2});
 }
 
 // A black 1-pixel line between two points.
 ControlDef line(int seq, const char *name, int x1, int y1, int x2, int y2, const QString &parent = kPageParent)
 {
-    return row(seq, name, fw::kNoIndex, fw::ControlKind::Line, 0, LineSet(name, x1, y1, x2, y2, kPage, parent));
+    return LineRow(seq, name, kPage, QLine(x1, y1, x2, y2), parent);
 }
 
 // The bracket page's copy (element 1) of a time-zone control: the groups page's
 // element 0 on this page, at its own tab position.
 ControlDef timeZoneCopy(int seq, const char *name, int tabIndex)
 {
-    for (const ControlDef &d : ShellAndGroupsControls()) {
+    for (const ControlDef &d : GroupsControls()) {
         if (d.index != 0 || std::strcmp(d.name, name) != 0)
             continue;
         ControlDef copy = d;
@@ -386,15 +341,15 @@ const std::vector<ControlDef> &BracketControls()
         team(441, "ClassificaSquadra", 1, 476, 406, 3, R42),
         flag(442, "BandieraClassifica", 2, 445, 428, 4, R42),
         team(443, "ClassificaSquadra", 2, 476, 428, 5, R42),
-        text(444, "StaticText5", fw::kNoIndex, 429, 384, 14, 16, 6, R42, {12, true, 0, kBlack}, QStringLiteral("1°")),
-        text(445, "StaticText6", fw::kNoIndex, 429, 406, 14, 16, 7, R42, {12, true, 0, kBlack}, QStringLiteral("2°")),
-        text(446, "StaticText7", fw::kNoIndex, 429, 429, 14, 16, 8, R42, {12, true, 0, kBlack}, QStringLiteral("3°")),
+        text(444, "StaticText5", fw::kNoIndex, 429, 384, 14, 16, 6, R42, {12, true, AlignLeft, kBlack}, QStringLiteral("1°")),
+        text(445, "StaticText6", fw::kNoIndex, 429, 406, 14, 16, 7, R42, {12, true, AlignLeft, kBlack}, QStringLiteral("2°")),
+        text(446, "StaticText7", fw::kNoIndex, 429, 429, 14, 16, 8, R42, {12, true, AlignLeft, kBlack}, QStringLiteral("3°")),
         line(447, "Line95", 425, 424, 578, 424, R42),
         line(448, "Line97", 425, 402, 578, 402, R42),
         bar(449, "Rectangle34", 424, 364, 156, 17, kRankYellow),
         text(450, "StaticText3", fw::kNoIndex, 426, 363, 152, 20, 146, kPageParent, kCaption,
              QStringLiteral("CLASSIFICA FINALE")),
-        text(451, "StaticText1", fw::kNoIndex, 420, 210, 152, 12, 147, kPageParent, {9, false, 1, kBlack},
+        text(451, "StaticText1", fw::kNoIndex, 420, 210, 152, 12, 147, kPageParent, {9, false, AlignCentre, kBlack},
              QStringLiteral("TERZO POSTO")),
         canvas(452, "Canvas4", fw::kNoIndex, 384, 364, 42, 83, 148, kPageParent, CoppadelMondo),
 

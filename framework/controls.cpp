@@ -1,4 +1,5 @@
 #include "framework/controls.h"
+#include "framework/propertykeys.h"
 #include "framework/window.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ void Control::applyProperties(const PropertySet &set)
     static const std::unordered_set<std::string_view> unread = {
         "Name", "Index", "LockLeft", "LockTop", "LockRight", "LockBottom", "HelpTag", "AutoDeactivate",
         "TextFont", "DataSource", "DataField", "UseFocusRing", "DoubleBuffer", "EraseBackground"};
+    reportPropertySet(*m_window, Name, m_kind, set);
     for (const Prop &p : set)
         if (!unread.count(p.key))
             applyProperty(p.key, p.value);

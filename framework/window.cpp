@@ -1,4 +1,5 @@
 #include "framework/window.h"
+#include "framework/propertykeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -158,6 +159,7 @@ QWidget *Window::containerFor(const Control *parent, int tabPanelIndex) const
 
 void Window::applyWindowProperties(const PropertySet &set)
 {
+    reportPropertySet(*this, QString(), std::nullopt, set);
     int width = m_content->width(), height = m_content->height();
     bool closeButton = true, minimize = true, maximize = true, visible = false;
     for (const Prop &p : set) {

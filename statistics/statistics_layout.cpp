@@ -4,13 +4,13 @@
 //
 // The right table is the left one moved 296 pixels to the right, element for element;
 // rows are 20 pixels apart. The cells, flags, names, titles and lines are generated
-// from that rule; the controls that stand alone are written out.
+// from that rule; the controls that stand alone are written out. The legend below the
+// left table and the tables' bottom rules are made among the groups page's controls.
 #include "mainwindow/layout.h"
 #include "pictures/pictures.h"
 
 namespace {
 using fw::ControlKind;
-using fw::PropertySet;
 
 constexpr int kPage = 3;           // TabPanelIndex of the statistics page
 constexpr int kHalfShift = 296;    // the right table's offset
@@ -70,82 +70,55 @@ const Half kHalves[2] = {
     {"Canvas6", "Canvas8", "Rectangle16", "Rectangle17", 149, 150, GironiEFGH},
 };
 
-PropertySet placed(const char *name, int32_t index, int left, int top, int width, int height)
+Spot at(const char *name, int32_t index, QRect rect, int tabIndex, const char *parent)
 {
-    return PlacedSet(name, index, left, top, width, height, kPage);
-}
-
-void append(PropertySet &set, PropertySet more)
-{
-    set.insert(set.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    return {name, index, kPage, rect, tabIndex, QString::fromLatin1(parent)};
 }
 
 struct TextStyle {
     const char *text = "";
-    int align = 0; // 0 left, 1 centred, 2 right
+    int32_t align = AlignLeft;
     QColor color = kBlack;
     bool bold = false;
+    double size = 12;
 };
 
-PropertySet staticText(const char *name, int32_t index, QRect r, int tabIndex, const TextStyle &s, const char *parent)
+ControlDef staticText(int seq, const char *name, int32_t index, QRect r, int tabIndex, const TextStyle &s,
+                      const char *parent)
 {
-    PropertySet set = placed(name, index, r.left(), r.top(), r.width(), r.height());
-    append(set, {{"TabIndex", int32_t(tabIndex)}, {"Text", QString::fromUtf8(s.text)}, {"TextAlign", int32_t(s.align)},
-                 {"TextColor", s.color}, {"Multiline", false}, {"Enabled", true}, {"Visible", true},
-                 {"HelpTag", QString()}, {"AutoDeactivate", true}, {"TextFont", QStringLiteral("System")},
-                 {"Bold", s.bold}, {"Italic", false}, {"Underline", false}, {"DataSource", QString()},
-                 {"DataField", QString()}, {"InitialParent", QString::fromLatin1(parent)}});
-    return set;
+    return StaticTextRow(seq, at(name, index, r, tabIndex, parent), {QString::fromUtf8(s.text), s.align, s.color, s.bold, s.size});
 }
 
-PropertySet canvas(const char *name, int32_t index, QRect r, int tabIndex, const char *parent)
+// This page's canvases carry the focus-ring flag; they take no focus, so it never shows.
+ControlDef canvas(int seq, const char *name, int32_t index, QRect r, int tabIndex, const char *parent,
+                  fw::Picture (*backdrop)() = nullptr)
 {
-    PropertySet set = placed(name, index, r.left(), r.top(), r.width(), r.height());
-    append(set, {{"TabIndex", int32_t(tabIndex)}, {"TabStop", true}, {"Visible", true}, {"HelpTag", QString()},
-                 {"AutoDeactivate", true}, {"Enabled", true}, {"UseFocusRing", true}, {"AcceptFocus", false},
-                 {"AcceptTabs", false}, {"DoubleBuffer", false}, {"EraseBackground", true},
-                 {"InitialParent", QString::fromLatin1(parent)}});
-    return set;
+    return CanvasRow(seq, at(name, index, r, tabIndex, parent), backdrop, true);
 }
 
-PropertySet rectangle(const char *name, QRect r, const QColor &fill)
+ControlDef rectangle(int seq, const char *name, int32_t index, QRect r, const QColor &fill, const char *parent = "TabPanel1")
 {
-    PropertySet set = placed(name, fw::kNoIndex, r.left(), r.top(), r.width(), r.height());
-    append(set, {{"Visible", true}, {"HelpTag", QString()}, {"AutoDeactivate", true}, {"Enabled", true},
-                 {"FillColor", fill}, {"BorderWidth", int32_t(1)}, {"TopLeftColor", kBlack},
-                 {"BottomRightColor", kBlack}, {"InitialParent", QStringLiteral("TabPanel1")}});
-    return set;
+    return RectangleRow(seq, at(name, index, r, 0, parent), fill, kBlack);
 }
 
-PropertySet line(const char *name, int x1, int y1, int x2, int y2, const char *parent)
+ControlDef line(int seq, const char *name, int x1, int y1, int x2, int y2, const char *parent)
 {
-    return LineSet(name, x1, y1, x2, y2, kPage, QString::fromLatin1(parent));
+    return LineRow(seq, name, kPage, QLine(x1, y1, x2, y2), QString::fromLatin1(parent));
 }
 
-PropertySet exportButton(const char *name, int left, int tabIndex, const char *caption)
+ControlDef exportButton(int seq, const char *name, int left, int tabIndex, const char *caption)
 {
-    PropertySet set = placed(name, fw::kNoIndex, left, 426, 84, 22);
-    append(set, {{"TabIndex", int32_t(tabIndex)}, {"TabStop", true}, {"InitialParent", QStringLiteral("TabPanel1")},
-                 {"Visible", true}, {"HelpTag", QString()}, {"AutoDeactivate", true}, {"Enabled", false},
-                 {"Caption", QString::fromLatin1(caption)}, {"CaptionAlign", int32_t(3)},
-                 {"CaptionPlacement", int32_t(1)}, {"CaptionDelta", int32_t(0)}, {"IconAlign", int32_t(0)},
-                 {"IconDX", int32_t(0)}, {"IconDY", int32_t(0)}, {"Bevel", int32_t(0)}, {"HasMenu", int32_t(0)},
-                 {"HasBackColor", false}, {"BackColor", kBlack}, {"TextColor", kBlack}, {"Value", false},
-                 {"MenuValue", int32_t(0)}, {"ButtonType", int32_t(0)}, {"AcceptFocus", false},
-                 {"TextFont", QStringLiteral("System")}, {"Bold", true}, {"Italic", false}, {"Underline", false}});
-    return set;
+    return BevelButtonRow(seq, at(name, fw::kNoIndex, {left, 426, 84, 22}, tabIndex, "TabPanel1"),
+                          {.caption = QString::fromLatin1(caption), .bold = true, .enabled = false, .captionAlign = 3,
+                           .captionPlacement = 1, .backColor = kBlack});
 }
 
-// Rows in creation order; each control's layout part follows from its place, 30 a part.
+// Rows in creation order; each control's place follows the one before, unless at() moves it on.
 class Rows {
 public:
     void at(int seq) { m_seq = seq; }
-    void add(const char *name, int32_t index, ControlKind kind, double textSize, fw::Picture (*picture)(),
-             PropertySet props)
-    {
-        m_rows.push_back({m_seq, (m_seq - 1) / 30, name, index, kind, textSize, picture, std::move(props)});
-        ++m_seq;
-    }
+    int next() { return m_seq++; }
+    void add(ControlDef row) { m_rows.push_back(std::move(row)); }
     std::vector<ControlDef> take() { return std::move(m_rows); }
 
 private:
@@ -161,8 +134,7 @@ void addValueCells(Rows &rows, int half)
         const int team = 16 * half + row;
         for (int c = 0; c < 7; ++c) {
             const QRect r(kValueColumns[c].left + kHalfShift * half, rowTop(team), 19, 16);
-            rows.add(kValueColumns[c].name, team, ControlKind::StaticText, 12,
-                     nullptr, staticText(kValueColumns[c].name, team, r, 7 * row + c, {.align = 1}, parent));
+            rows.add(staticText(rows.next(), kValueColumns[c].name, team, r, 7 * row + c, {.align = AlignCentre}, parent));
         }
     }
 }
@@ -174,11 +146,9 @@ void addTeamColumn(Rows &rows, int half)
     for (int row = 0; row < 16; ++row) {
         const int team = 16 * half + row;
         const int shift = kHalfShift * half;
-        rows.add("BandieraStat", team, ControlKind::Canvas, 0, nullptr,
-                 canvas("BandieraStat", team, QRect(5 + shift, rowTop(team), 25, 16), 2 * row, parent));
-        rows.add("TestoSquadraStat", team, ControlKind::StaticText, 11, nullptr,
-                 staticText("TestoSquadraStat", team, QRect(34 + shift, rowTop(team), 100, 16), 2 * row + 1,
-                            {.bold = true}, parent));
+        rows.add(canvas(rows.next(), "BandieraStat", team, QRect(5 + shift, rowTop(team), 25, 16), 2 * row, parent));
+        rows.add(staticText(rows.next(), "TestoSquadraStat", team, QRect(34 + shift, rowTop(team), 100, 16), 2 * row + 1,
+                            {.bold = true, .size = 11}, parent));
     }
 }
 
@@ -189,16 +159,13 @@ void addHeaderBar(Rows &rows, int half)
     const int shift = kHalfShift * half;
     for (int i = 0; i < 8; ++i) {
         const Title &t = kTitles[i];
-        const char *name = half == 0 ? t.leftName : t.rightName;
-        rows.add(name, fw::kNoIndex, ControlKind::StaticText, 12, nullptr,
-                 staticText(name, fw::kNoIndex, QRect(t.left + shift, 39, t.width, 16), i,
-                            {.text = t.text, .align = 1, .color = kWhite, .bold = true}, bar));
+        rows.add(staticText(rows.next(), half == 0 ? t.leftName : t.rightName, fw::kNoIndex,
+                            QRect(t.left + shift, 39, t.width, 16), i,
+                            {.text = t.text, .align = AlignCentre, .color = kWhite, .bold = true}, bar));
     }
     for (const BarLine &l : kBarLines) {
-        const char *name = half == 0 ? l.leftName : l.rightName;
-        if (name)
-            rows.add(name, fw::kNoIndex, ControlKind::Line, 0, nullptr,
-                     line(name, l.x1 + shift, l.y1, l.x2 + shift, l.y2, bar));
+        if (const char *name = half == 0 ? l.leftName : l.rightName)
+            rows.add(line(rows.next(), name, l.x1 + shift, l.y1, l.x2 + shift, l.y2, bar));
     }
 }
 
@@ -208,18 +175,16 @@ void addTable(Rows &rows, int half, int barSeq)
 {
     const Half &h = kHalves[half];
     const int shift = kHalfShift * half;
-    rows.add(h.valuesCanvas, fw::kNoIndex, ControlKind::Canvas, 0, GrigliaStatistiche,
-             canvas(h.valuesCanvas, fw::kNoIndex, QRect(134 + shift, 55, 160, 321), h.valuesTabIndex, "TabPanel1"));
+    rows.add(canvas(rows.next(), h.valuesCanvas, fw::kNoIndex, QRect(134 + shift, 55, 160, 321), h.valuesTabIndex,
+                    "TabPanel1", GrigliaStatistiche));
     addValueCells(rows, half);
-    rows.add(h.teamCanvas, fw::kNoIndex, ControlKind::Canvas, 0, h.teamBackdrop,
-             canvas(h.teamCanvas, fw::kNoIndex, QRect(2 + shift, 55, 132, 321), h.teamTabIndex, "TabPanel1"));
+    rows.add(canvas(rows.next(), h.teamCanvas, fw::kNoIndex, QRect(2 + shift, 55, 132, 321), h.teamTabIndex,
+                    "TabPanel1", h.teamBackdrop));
     addTeamColumn(rows, half);
     if (barSeq)
         rows.at(barSeq);
-    rows.add(h.whiteRectangle, fw::kNoIndex, ControlKind::Rectangle, 0, nullptr,
-             rectangle(h.whiteRectangle, QRect(163 + shift, 38, 27, 18), kWhite));
-    rows.add(h.bar, fw::kNoIndex, ControlKind::Rectangle, 0, nullptr,
-             rectangle(h.bar, QRect(2 + shift, 38, 292, 18), kBarBlue));
+    rows.add(rectangle(rows.next(), h.whiteRectangle, fw::kNoIndex, QRect(163 + shift, 38, 27, 18), kWhite));
+    rows.add(rectangle(rows.next(), h.bar, fw::kNoIndex, QRect(2 + shift, 38, 292, 18), kBarBlue));
     addHeaderBar(rows, half);
 }
 
@@ -227,27 +192,16 @@ std::vector<ControlDef> statisticsRows()
 {
     Rows rows;
     rows.at(3);
-    PropertySet menu = placed("MenuTipoStat", fw::kNoIndex, 390, 396, 179, 20);
-    append(menu, {{"TabIndex", int32_t(0)}, {"TabStop", true}, {"Enabled", false},
-                  {"InitialValue", QStringLiteral("Incontri 1° Turno \rIncontri 2° Turno\rTutti gli Incontri")},
-                  {"ListIndex", int32_t(0)}, {"Visible", true}, {"HelpTag", QString()}, {"AutoDeactivate", true},
-                  {"TextFont", QStringLiteral("System")}, {"Bold", false}, {"Italic", false}, {"Underline", false},
-                  {"DataSource", QString()}, {"DataField", QString()}, {"InitialParent", QStringLiteral("TabPanel1")}});
-    rows.add("MenuTipoStat", fw::kNoIndex, ControlKind::PopupMenu, 12, nullptr, std::move(menu));
-    rows.add("StaticText22", fw::kNoIndex, ControlKind::StaticText, 12, nullptr,
-             staticText("StaticText22", fw::kNoIndex, QRect(304, 396, 80, 20), 1,
-                        {.text = "Visualizza:", .align = 2, .bold = true}, "TabPanel1"));
-    rows.add("TastoEsportaTXT", fw::kNoIndex, ControlKind::BevelButton, 12, nullptr,
-             exportButton("TastoEsportaTXT", 390, 2, "Testo ..."));
-    PropertySet wheel = placed("FrecceRotanti", fw::kNoIndex, 572, 397, 16, 16);
-    append(wheel, {{"TabIndex", int32_t(3)}, {"TabStop", true}, {"Visible", false}, {"HelpTag", QString()},
-                   {"AutoDeactivate", true}, {"Enabled", true}, {"InitialParent", QStringLiteral("TabPanel1")}});
-    rows.add("FrecceRotanti", fw::kNoIndex, ControlKind::ProgressWheel, 0, nullptr, std::move(wheel));
-    rows.add("StaticText23", fw::kNoIndex, ControlKind::StaticText, 12, nullptr,
-             staticText("StaticText23", fw::kNoIndex, QRect(304, 428, 80, 20), 4,
-                        {.text = "Esporta dati:", .align = 2, .bold = true}, "TabPanel1"));
-    rows.add("TastoEsportaHTML", fw::kNoIndex, ControlKind::BevelButton, 12, nullptr,
-             exportButton("TastoEsportaHTML", 486, 5, "HTML ..."));
+    rows.add(PopupMenuRow(rows.next(), at("MenuTipoStat", fw::kNoIndex, {390, 396, 179, 20}, 0, "TabPanel1"),
+                          QStringLiteral("Incontri 1° Turno \rIncontri 2° Turno\rTutti gli Incontri"), false));
+    rows.add(staticText(rows.next(), "StaticText22", fw::kNoIndex, QRect(304, 396, 80, 20), 1,
+                        {.text = "Visualizza:", .align = AlignRight, .bold = true}, "TabPanel1"));
+    rows.add(exportButton(rows.next(), "TastoEsportaTXT", 390, 2, "Testo ..."));
+    rows.add(PlainRow(rows.next(), ControlKind::ProgressWheel,
+                      at("FrecceRotanti", fw::kNoIndex, {572, 397, 16, 16}, 3, "TabPanel1"), false));
+    rows.add(staticText(rows.next(), "StaticText23", fw::kNoIndex, QRect(304, 428, 80, 20), 4,
+                        {.text = "Esporta dati:", .align = AlignRight, .bold = true}, "TabPanel1"));
+    rows.add(exportButton(rows.next(), "TastoEsportaHTML", 486, 5, "HTML ..."));
 
     addTable(rows, 0, 163); // its header bar comes after the groups page's placings row
     rows.at(453);           // after the bracket page's title and cup
@@ -255,14 +209,67 @@ std::vector<ControlDef> statisticsRows()
 
     // The legend's last line stands on the page itself, among the window's last controls.
     rows.at(623);
-    rows.add("Legenda", 6, ControlKind::StaticText, 10, nullptr,
-             staticText("Legenda", 6, QRect(213, 426, 90, 14), 158, {.text = "RS = reti subite"}, "TabPanel1"));
+    rows.add(staticText(rows.next(), "Legenda", 6, QRect(213, 426, 90, 14), 158,
+                        {.text = "RS = reti subite", .size = 10}, "TabPanel1"));
     return rows.take();
+}
+
+// The legend explains the colours and the abbreviations of the columns: colour box i
+// beside line i. Boxes 1 to 6 stand on the page; the group box, box 0 and the lines
+// (but the last, made with the tables) are made after them, inside the group box.
+struct LegendEntry {
+    QPoint box;
+    QColor fill;
+    QRect line;
+    const char *text;
+};
+const LegendEntry kLegend[7] = {
+    {{10, 408}, QColor(0xff, 0xfd, 0xd1), {33, 403, 56, 22}, "Pt = punti"},
+    {{10, 428}, QColor(0xea, 0xea, 0xff), {34, 427, 64, 15}, "I = incontri"},
+    {{101, 401}, QColor(0xf9, 0xf9, 0xf9), {123, 399, 60, 14}, "V = vittorie"},
+    {{101, 418}, QColor(0xf2, 0xf2, 0xf2), {123, 416, 60, 14}, "P = pareggi"},
+    {{101, 435}, QColor(0xea, 0xea, 0xea), {123, 434, 66, 14}, "S = sconfitte"},
+    {{191, 407}, QColor(0xff, 0xf2, 0xf2), {213, 406, 70, 14}, "RF = reti fatte"},
+    {{191, 427}, QColor(0xff, 0xe5, 0xdb), {}, nullptr},
+};
+
+ControlDef legendBox(int seq, int i, const char *parent)
+{
+    return rectangle(seq, "ColoreLegenda", i, {kLegend[i].box, QSize(20, 12)}, kLegend[i].fill, parent);
+}
+
+// Line i of the legend; line 0 comes last, with tab index 6.
+ControlDef legendLine(int seq, int i)
+{
+    return staticText(seq, "Legenda", i, kLegend[i].line, i == 0 ? 6 : i, {.text = kLegend[i].text, .size = 10}, "GroupBox3");
+}
+
+std::vector<ControlDef> legendRows()
+{
+    std::vector<ControlDef> rows = {line(181, "Line62", 2, 54, 293, 54, "Rectangle24")};
+    for (int i = 1; i <= 6; ++i)
+        rows.push_back(legendBox(181 + i, i, "TabPanel1"));
+    rows.push_back(GroupBoxRow(188, at("GroupBox3", fw::kNoIndex, {4, 383, 293, 68}, 24, "TabPanel1"),
+                               QStringLiteral("Legenda:"), 10));
+    rows.push_back(legendBox(189, 0, "GroupBox3"));
+    for (int i = 1; i <= 5; ++i)
+        rows.push_back(legendLine(189 + i, i));
+    rows.push_back(legendLine(195, 0));
+    // The rules along the bottom of the two tables.
+    rows.push_back(line(642, "Line60", 2, 376, 293, 376, "TabPanel1"));
+    rows.push_back(line(643, "Line61", 298, 376, 589, 376, "TabPanel1"));
+    return rows;
 }
 } // namespace
 
 const std::vector<ControlDef> &StatisticsControls()
 {
     static const std::vector<ControlDef> controls = statisticsRows();
+    return controls;
+}
+
+const std::vector<ControlDef> &StatisticsLegendControls()
+{
+    static const std::vector<ControlDef> controls = legendRows();
     return controls;
 }
