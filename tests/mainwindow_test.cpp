@@ -172,8 +172,9 @@ TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
         EXPECT_EQ(c->Index(), e.index);
         EXPECT_EQ(kindName(c->kind()), e.kind);
         EXPECT_EQ(rows[i].textSize, e.textSize) << "no text size for a control that shows no text";
-        if (e.textSize > 0)
+        if (e.textSize > 0) {
             EXPECT_EQ(c->textSize(), e.textSize);
+        }
         EXPECT_EQ(handlersOf(c), sorted(e.handlers));
         EXPECT_EQ(rows[i].seq, e.seq);
         EXPECT_EQ(rows[i].part, e.part);
