@@ -22,7 +22,9 @@
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,26 @@ struct LineCase {
 };
 
 QString exe(const char *s) { return QString::fromUtf8(s); }
+
+// Runs what follows as an ordinary user, for the superuser reads and writes any file;
+// the superuser comes back however the block ends.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const QString &folder)
+    {
+        m_active = chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0 && seteuid(kNobody) == 0;
+    }
+    ~OrdinaryUser()
+    {
+        if (m_active && seteuid(0) != 0)
+            std::abort();
+    }
+    bool active() const { return m_active; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_active = false;
+};
 } // namespace
 
 using Database = ProgramTest;
@@ -273,8 +295,6 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (geteuid() == 0 && std::string(c.what) == "write-only file")
-            continue; // the superuser reads any file
         rec = Recorded();
         makeApp();
         const QString path = dbPath();
@@ -285,6 +305,11 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         const QFileInfo before(path);
         const QByteArray bytesBefore = before.isFile() && before.isReadable() ? fileBytes() : QByteArray();
 
+        std::optional<OrdinaryUser> user;
+        if (geteuid() == 0 && std::string(c.what) == "write-only file") {
+            user.emplace(folder());
+            ASSERT_TRUE(user->active());
+        }
         startProgram();
         ASSERT_EQ(rec.messages.size(), 1);
         EXPECT_TRUE(rec.messages[0].contains(QStringLiteral("could not be read")));
@@ -306,6 +331,7 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         if (!bytesBefore.isEmpty())
             EXPECT_EQ(fileBytes(), bytesBefore);
         DestroyWindow1();
+        user.reset();
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }

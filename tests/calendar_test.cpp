@@ -9,6 +9,8 @@
 #include "tests/testutil.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -292,25 +294,48 @@ TEST_F(Calendar, ATeamHeadingClickSortsByNameAndSurvivesAFilterChange)
     EXPECT_EQ(column(2), names);
 }
 
-TEST_F(Calendar, StripesLinesAndFlags)
+TEST_F(Calendar, StripesLinesAndFlagsDownToTheEmptyArea)
 {
+    // South Africa's flag red, Mexico's blue; Uruguay and France have no picture.
+    const std::pair<const char *, QColor> flags[] = {{"SouthAfrica.pict", QColor(Qt::red)}, {"Mexico.pict", QColor(Qt::blue)}};
+    for (const auto &[file, colour] : flags) {
+        QImage picture(25, 16, QImage::Format_RGB32);
+        picture.fill(colour);
+        ASSERT_TRUE(picture.save(QDir(resources()).filePath(QString::fromLatin1(file)), "PNG"));
+    }
     startProgram();
     clickTab(3);
+    chooseFilter(3); // group A: six rows, and the empty area below them in view
+    ASSERT_EQ(List()->ListCount(), 6);
     QWidget *viewport = List()->widget()->findChild<QWidget *>(QStringLiteral("qt_scrollarea_viewport"));
     const QImage image = viewport->grab().toImage();
-    const QRect even = List()->cellRect(0, 6), odd = List()->cellRect(1, 6);
-    // Away from the left-aligned venue text.
-    EXPECT_EQ(image.pixelColor(even.right() - 3, even.top() + 2), QColor(255, 255, 255));
-    EXPECT_EQ(image.pixelColor(odd.right() - 3, odd.top() + 2), QColor(232, 235, 255));
-    EXPECT_EQ(image.pixelColor(even.left() + 3, even.bottom()), QColor(200, 200, 200));
-    const QRect below = List()->cellRect(List()->ListCount() + 1, 6);
-    if (below.top() < viewport->height())
-        EXPECT_EQ(image.pixelColor(below.right() - 3, below.top() + 2), QColor(232, 235, 255))
-            << "the empty area keeps its stripes";
-    // The flag of South Africa stands at the right end of team 1's cell.
-    const QRect team1 = List()->cellRect(0, 2);
-    if (App->AssegnaBandiera(QStringLiteral("South Africa")))
-        EXPECT_NE(image.pixelColor(team1.left() + team1.width() - 27 + 5, team1.top() + 8), QColor(255, 255, 255));
+    ASSERT_LT(List()->cellRect(7, 6).bottom(), viewport->height()) << "two empty rows in view";
+    const QColor white(255, 255, 255), blue(232, 235, 255);
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE(row);
+        const QRect venue = List()->cellRect(row, 6), goals = List()->cellRect(row, 3);
+        // Away from the left-aligned venue text.
+        EXPECT_EQ(image.pixelColor(venue.right() - 3, venue.top() + 2), row % 2 ? blue : white);
+        EXPECT_EQ(image.pixelColor(venue.left() + 3, venue.bottom()), QColor(200, 200, 200));
+        EXPECT_EQ(image.pixelColor(goals.right(), goals.top() + 2), QColor(220, 220, 220));
+    }
+    // A flag stands at the right end of team 1's cell and the left end of team 2's.
+    const auto flag1 = [&image](int row) {
+        const QRect cell = List()->cellRect(row, 2);
+        return image.pixelColor(cell.left() + cell.width() - 27 + 12, cell.top() + 3 + 8);
+    };
+    const auto flag2 = [&image](int row) {
+        const QRect cell = List()->cellRect(row, 5);
+        return image.pixelColor(cell.left() + 1 + 12, cell.top() + 3 + 8);
+    };
+    ASSERT_EQ(List()->Cell(0, 2) + " - " + List()->Cell(0, 5), QStringLiteral("South Africa - Mexico"));
+    EXPECT_EQ(flag1(0), QColor(Qt::red));
+    EXPECT_EQ(flag2(0), QColor(Qt::blue));
+    ASSERT_EQ(List()->Cell(1, 2) + " - " + List()->Cell(1, 5), QStringLiteral("Uruguay - France"));
+    EXPECT_EQ(flag1(1), blue) << "no picture, nothing drawn";
+    EXPECT_EQ(flag2(1), blue);
+    ASSERT_EQ(List()->Cell(5, 5), QStringLiteral("South Africa"));
+    EXPECT_EQ(flag2(5), QColor(Qt::red));
 }
 
 TEST_F(Calendar, TheCopyHoldsTheRowsInTheirOrder)

@@ -262,11 +262,14 @@ TEST_F(GroupsPage, FlagsAndGroupButtonsFollowTheActiveGroup)
     W()->Show();
     clickGroup(3);
     QApplication::processEvents(); // the switch asked for the flags to be repainted
-    // The twelve flags find England, USA, Algeria and Slovenia.
-    W()->Bandiera(0)->widget()->repaint();
-    EXPECT_EQ(W()->Immagine, England());
-    W()->Bandiera(11)->widget()->repaint();
-    EXPECT_EQ(W()->Immagine, Algeria());
+    // The twelve flags, two a match, show England, USA, Algeria and Slovenia.
+    const fw::Picture usa = UnitedStates();
+    const fw::Picture flags[12] = {England(), usa,       Algeria(), Slovenia(), Slovenia(), usa,
+                                   England(), Algeria(), Slovenia(), England(), usa,        Algeria()};
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(flags[i], nullptr);
+        EXPECT_EQ(W()->Bandiera(i)->widget()->grab().toImage().pixel(1, 1), flags[i]->toImage().pixel(1, 1)) << i;
+    }
     // Button C draws its active picture.
     const QImage button = W()->TastoGruppo(2)->widget()->grab().toImage();
     EXPECT_EQ(button.pixel(1, 1), CP()->toImage().pixel(1, 1));

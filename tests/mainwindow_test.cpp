@@ -7,6 +7,7 @@
 #include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
+#include "tests/stats_helpers.h"
 #include "tests/testutil.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -169,7 +171,10 @@ TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
         EXPECT_EQ(c->Name, e.name);
         EXPECT_EQ(c->Index(), e.index);
         EXPECT_EQ(kindName(c->kind()), e.kind);
-        EXPECT_EQ(c->textSize(), e.textSize > 0 ? e.textSize : c->textSize());
+        EXPECT_EQ(rows[i].textSize, e.textSize) << "no text size for a control that shows no text";
+        if (e.textSize > 0) {
+            EXPECT_EQ(c->textSize(), e.textSize);
+        }
         EXPECT_EQ(handlersOf(c), sorted(e.handlers));
         EXPECT_EQ(rows[i].seq, e.seq);
         EXPECT_EQ(rows[i].part, e.part);
@@ -319,7 +324,7 @@ TEST_F(MainWindow, MenuEnablingFollowsTheDataAndThePage)
         m.Update();
         EXPECT_EQ(m.Item(QStringLiteral("EditCopiaDati"))->Text(), QString::fromLatin1(byPage[page]));
     }
-    App->GruppoAttivo = 3;
+    QTest::mouseClick(Window1()->TastoGruppo(2)->widget(), Qt::LeftButton, {}, QPoint(24, 16));
     m.Update();
     EXPECT_EQ(m.Item(QStringLiteral("EditCopiaDati"))->Text(), QStringLiteral("Copy Group C Data"));
 }
@@ -411,7 +416,7 @@ TEST_F(MainWindow, TheSaveQuestionAndEachOfItsAnswers)
 TEST_F(MainWindow, TheSaveQuestionSpeaksTheLanguage)
 {
     startProgram();
-    App->DatiModificati = true;
+    QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_3);
     QTimer::singleShot(0, [] {
         FinestraRegistraClass *q = FinestraRegistra(false);
         ASSERT_NE(q, nullptr);
@@ -461,7 +466,7 @@ TEST_F(MainWindow, ReturnAnswersTheSaveQuestionWithSaveWhereverTheFocusIs)
 TEST_F(MainWindow, AFailedSaveOnClosingKeepsTheWindowOpen)
 {
     startProgram();
-    App->DatiModificati = true;
+    QTest::keyClick(Window1()->Risultato(0)->widget(), Qt::Key_3);
     // The file's place is taken by a folder: the write cannot succeed.
     QFile::remove(dbPath());
     ASSERT_TRUE(QDir(folder()).mkdir(App->NomeDB));
@@ -473,52 +478,93 @@ TEST_F(MainWindow, AFailedSaveOnClosingKeepsTheWindowOpen)
     EXPECT_EQ(rec.messages.size(), 1);
 }
 
-TEST_F(MainWindow, TheTabControllerClearsTheFlagsOfThePageShown)
+TEST_F(MainWindow, ShowingTheBracketOrTheCalendarIsNoEditButShowingTheStatisticsFirstIs)
 {
-    startProgram();
-    // First bracket visit: first-visit flags cleared, the modified flag kept.
-    App->DatiModificati = false;
-    clickTab(1);
-    EXPECT_FALSE(App->PrimoClickSulTabellone || App->TabelloneDaAggiornare || App->AlberoTabelloneDaAggiornare);
-    EXPECT_FALSE(App->DatiModificati);
-    EXPECT_TRUE(App->PrimoClickSulleStatistiche);
-
-    // First statistics visit.
-    App->TabelloneDaAggiornare = true;
-    clickTab(2);
-    EXPECT_FALSE(App->PrimoClickSulleStatistiche || App->TabelloneDaAggiornare || App->AlberoTabelloneDaAggiornare
-                 || App->StatisticheDaAggiornare);
-
-    // Later statistics visits: the first reason that holds is consumed.
+    // Reseeding the bracket for the statistics reruns its whole cascade, which counts
+    // as a change; the bracket's first visit and the calendar put the flag back.
     const struct {
-        bool stats, group, table, bracket;
-        bool groupAfter, tableAfter, bracketAfter;
+        std::vector<int> pages;
+        bool saveEnabled;
     } cases[] = {
-        {true, true, true, true, false, false, true},
-        {true, false, true, true, false, false, true},
-        {true, false, false, true, false, false, false},
-        {true, false, false, false, false, false, false},
-        {false, true, true, true, true, true, true},
+        {{1}, false}, {{3}, false}, {{0, 3, 1, 0}, false}, {{2}, true}, {{1, 2}, false}, {{3, 2}, true},
     };
     for (const auto &c : cases) {
-        clickTab(0);
-        App->StatisticheDaAggiornare = c.stats;
-        App->DatiGruppoModificati = c.group;
-        App->TabelloneDaAggiornare = c.table;
-        App->DatiTabelloneModificati = c.bracket;
-        clickTab(2);
-        EXPECT_FALSE(App->StatisticheDaAggiornare);
-        EXPECT_EQ(App->DatiGruppoModificati, c.groupAfter);
-        EXPECT_EQ(App->TabelloneDaAggiornare, c.tableAfter);
-        EXPECT_EQ(App->DatiTabelloneModificati, c.bracketAfter);
+        SCOPED_TRACE(::testing::PrintToString(c.pages));
+        startProgram();
+        for (int page : c.pages)
+            clickTab(page);
+        Menu().Update();
+        EXPECT_EQ(Menu().Item(QStringLiteral("SaveDatabase"))->Enabled(), c.saveEnabled);
+        ASSERT_TRUE(stats::waitForFigures());
     }
+}
 
-    // A calendar visit stores the typed scores and keeps every flag.
-    clickTab(0);
-    QTest::keyClick(Window1()->Risultato(1)->widget(), Qt::Key_2);
-    App->DatiModificati = false;
+TEST_F(MainWindow, TheStatisticsCountAgainOnlyAfterAChange)
+{
+    // Round-of-16 match 1 played 1-0 between group A's winner, not chosen yet, and Nigeria.
+    stats::startOn(*this, {{260, "Nigeria"}, {294, "1"}, {295, "0"}});
+    clickTab(2);
+    ASSERT_TRUE(stats::waitForFigures());
+    stats::chooseMatchSet(2); // all matches
+    ASSERT_TRUE(stats::waitForFigures());
+    const int mexico = 1;
+    ASSERT_EQ(stats::row(mexico).at(0), QStringLiteral("Mexico"));
+    const auto choosePlacing = [](int menu, const char *team) {
+        fw::PopupMenu *m = Window1()->MenuClassifica(menu);
+        m->widget()->setFocus();
+        while (m->Text() != QLatin1String(team) && m->ListIndex() < m->ListCount() - 1)
+            QTest::keyClick(m->widget(), Qt::Key_Down);
+    };
+    const struct {
+        const char *change;
+        std::function<void()> make;
+        bool counts;
+        const char *mexicoFigures; // played, won, drawn, lost, goals for, goals against
+    } steps[] = {
+        {"none", [] { clickTab(0); }, false, "0 0 0 0 0 0"},
+        {"a group score typed", [] {
+             clickTab(0);
+             typeInto(Window1()->Risultato(0)->widget(), QStringLiteral("2"));
+             typeInto(Window1()->Risultato(1)->widget(), QStringLiteral("1"));
+         }, true, "1 0 0 1 1 2"},
+        // The bracket's first visit seeds it and reruns its scores; later visits change nothing.
+        {"the bracket shown first", [] { clickTab(1); }, true, "1 0 0 1 1 2"},
+        {"the bracket shown again", [] { clickTab(0); clickTab(1); }, false, "1 0 0 1 1 2"},
+        // Mexico first of group A takes the round-of-16 slot and its win.
+        {"a placing chosen", [&choosePlacing] { clickTab(0); choosePlacing(0, "Mexico"); }, true, "2 1 0 1 2 2"},
+        {"a bracket score typed", [] {
+             clickTab(1);
+             typeInto(Window1()->ctl<fw::TextField>(QStringLiteral("RisultatoOttavi"), 1)->widget(), QStringLiteral("3"));
+         }, true, "2 0 0 2 2 5"},
+        {"the calendar shown", [] { clickTab(3); }, true, "2 0 0 2 2 5"},
+        {"none again", [] { clickTab(0); }, false, "2 0 0 2 2 5"},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.change);
+        s.make();
+        clickTab(2);
+        EXPECT_EQ(stats::wheel()->Visible(), s.counts) << "a count runs";
+        ASSERT_TRUE(stats::waitForFigures());
+        EXPECT_EQ(stats::figures(mexico), QStringList{""} + stats::split(s.mexicoFigures));
+    }
+}
+
+TEST_F(MainWindow, TheCalendarShowsTheScoresJustTyped)
+{
+    startProgram();
+    typeInto(Window1()->Risultato(1)->widget(), QStringLiteral("2"));
+    clickTab(1);
+    typeInto(Window1()->ctl<fw::TextField>(QStringLiteral("RisultatoOttavi"), 0)->widget(), QStringLiteral("4"));
     clickTab(3);
+    fw::ListBox *list = Window1()->ListBoxCalendario();
+    EXPECT_EQ(list->Cell(0, 4), QStringLiteral("2")) << "South Africa - Mexico";
     EXPECT_EQ(App->Riga[9], QStringLiteral("2"));
-    EXPECT_TRUE(App->DatiGruppoModificati);
-    EXPECT_FALSE(App->DatiModificati);
+    int roundOf16 = 0;
+    while (roundOf16 < list->ListCount() && list->Cell(roundOf16, 0) != QLatin1String("2010-06-26 16:00:00"))
+        ++roundOf16;
+    ASSERT_LT(roundOf16, list->ListCount());
+    EXPECT_EQ(list->Cell(roundOf16, 3), QStringLiteral("4"));
+    EXPECT_EQ(App->Riga[294], QStringLiteral("4"));
+    Menu().Update();
+    EXPECT_TRUE(Menu().Item(QStringLiteral("SaveDatabase"))->Enabled()) << "the typing stays an edit";
 }

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <map>
+#include <set>
 
 namespace {
 // A small picture file: white with a red square, saved as PNG under any name.
@@ -68,8 +70,16 @@ TEST_F(Pictures, FlagsFollowTheLanguageInUse)
                              "Greece", "England", "USA", "Algeria", "Slovenia", "Germany", "Australia", "Serbia", "Ghana",
                              "Netherlands", "Denmark", "Japan", "Cameroon", "Italy", "Paraguay", "New Zeland", "Slovakia",
                              "Côte d'Ivoire", "Portugal", "Brazil", "Korea DPR", "Honduras", "Chile", "Spain", "Switzerland"};
-    for (const char *name : english)
-        EXPECT_NE(App->AssegnaBandiera(QString::fromUtf8(name)), nullptr) << name;
+    // Each team its own flag.
+    std::map<QString, fw::Picture> flagOf;
+    std::set<const QPixmap *> distinct;
+    for (const char *name : english) {
+        const fw::Picture flag = App->AssegnaBandiera(QString::fromUtf8(name));
+        EXPECT_NE(flag, nullptr) << name;
+        flagOf[QString::fromUtf8(name)] = flag;
+        distinct.insert(flag.get());
+    }
+    EXPECT_EQ(distinct.size(), 32u);
     EXPECT_EQ(App->AssegnaBandiera(QStringLiteral("New Zealand")), NewZeland());
     EXPECT_EQ(App->AssegnaBandiera(QStringLiteral("Côte d'Ivoire")), CotedIvoire());
     EXPECT_EQ(App->AssegnaBandiera(QStringLiteral("draws ?!!!")), BandieraAlert());
@@ -78,17 +88,23 @@ TEST_F(Pictures, FlagsFollowTheLanguageInUse)
         EXPECT_EQ(App->AssegnaBandiera(QString::fromUtf8(name)), nullptr) << name;
 
     makeApp(QStringLiteral("IT"));
-    const char *italian[] = {"Sudafrica", "Messico", "Francia", "Corea del Sud", "Grecia", "Inghilterra", "Germania",
-                             "Olanda", "Danimarca", "Giappone", "Camerun", "Italia", "Nuova Zelanda", "Slovacchia",
-                             "Costa d'Avorio", "Portogallo", "Brasile", "Corea del Nord", "Cile", "Spagna", "Svizzera"};
-    for (const char *name : italian)
-        EXPECT_NE(App->AssegnaBandiera(QString::fromUtf8(name)), nullptr) << name;
+    // The Italian name shows the team's flag.
+    const std::pair<const char *, const char *> italian[] = {
+        {"Sudafrica", "South Africa"}, {"Messico", "Mexico"},           {"Francia", "France"},
+        {"Corea del Sud", "Korea Republic"}, {"Grecia", "Greece"},      {"Inghilterra", "England"},
+        {"Germania", "Germany"},       {"Olanda", "Netherlands"},       {"Danimarca", "Denmark"},
+        {"Giappone", "Japan"},         {"Camerun", "Cameroon"},         {"Italia", "Italy"},
+        {"Nuova Zelanda", "New Zeland"}, {"Slovacchia", "Slovakia"},    {"Costa d'Avorio", "Côte d'Ivoire"},
+        {"Portogallo", "Portugal"},    {"Brasile", "Brazil"},           {"Corea del Nord", "Korea DPR"},
+        {"Cile", "Chile"},             {"Spagna", "Spain"},             {"Svizzera", "Switzerland"}};
+    for (const auto &[name, english] : italian)
+        EXPECT_EQ(App->AssegnaBandiera(QString::fromUtf8(name)), flagOf.at(QString::fromUtf8(english))) << name;
     EXPECT_EQ(App->AssegnaBandiera(QStringLiteral("pareggio ?!!!")), BandieraAlert());
     for (const char *name : {"(da stabilire)", "draws ?!!!", "Netherlands", "New Zealand", "Mexico"})
         EXPECT_EQ(App->AssegnaBandiera(QString::fromUtf8(name)), nullptr) << name;
     // Names alike in both languages work in either.
     for (const char *name : {"Argentina", "Uruguay", "USA", "Ghana", "Serbia", "Algeria", "Honduras"})
-        EXPECT_NE(App->AssegnaBandiera(QString::fromUtf8(name)), nullptr) << name;
+        EXPECT_EQ(App->AssegnaBandiera(QString::fromUtf8(name)), flagOf.at(QString::fromUtf8(name))) << name;
 
     App->AppLanguage = QStringLiteral("FR");
     EXPECT_EQ(App->AssegnaBandiera(QStringLiteral("Italy")), nullptr);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 using namespace stats;
 
@@ -56,6 +58,33 @@ QString exportedText(ProgramTest &t)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QRect onScreen(const fw::Control *c)
+{
+    return QRect(c->widget()->mapTo(W()->content(), QPoint(0, 0)), c->widget()->size());
+}
+
+// The texts a reader finds along one line of the page in front, left to right (all of
+// them for a top of -1).
+std::vector<fw::StaticText *> lineAt(int top)
+{
+    std::vector<fw::StaticText *> line;
+    for (fw::Control *c : W()->controlsInCreationOrder())
+        if (auto *text = dynamic_cast<fw::StaticText *>(c); text && text->widget()->isVisible())
+            if (top < 0 || onScreen(text).top() == top)
+                line.push_back(text);
+    std::stable_sort(line.begin(), line.end(),
+                     [](const fw::StaticText *a, const fw::StaticText *b) { return onScreen(a).left() < onScreen(b).left(); });
+    return line;
+}
+
+QStringList textsOf(const std::vector<fw::StaticText *> &line)
+{
+    QStringList out;
+    for (const fw::StaticText *t : line)
+        out << t->Text();
+    return out;
+}
+
 class StatisticsPage : public ProgramTest {
 protected:
     void TearDown() override
@@ -90,44 +119,68 @@ TEST_F(StatisticsPage, ItsControlsTakeTheirPlacesInTheCreationOrder)
     }
 }
 
-TEST_F(StatisticsPage, EveryTableElementStandsWhereTheRulePutsIt)
+TEST_F(StatisticsPage, EachLineReadsAcrossBothTablesUnderTheirTitles)
 {
     startProgram();
-    for (int t = 0; t < 32; ++t) {
-        const int half = t / 16, r = t % 16, shift = 296 * half;
-        const struct {
-            const char *array;
-            int left, width, tabIndex;
-            const char *parent;
-        } columns[] = {
-            {"BandieraStat", 5, 25, 2 * r, half ? "Canvas8" : "Canvas5"},
-            {"TestoSquadraStat", 34, 100, 2 * r + 1, half ? "Canvas8" : "Canvas5"},
-            {"TestoPuntiStat", 135, 19, 7 * r, half ? "Canvas6" : "Canvas7"},
-            {"TestoGiocateStat", 158, 19, 7 * r + 1, half ? "Canvas6" : "Canvas7"},
-            {"TestoVittorieStat", 181, 19, 7 * r + 2, half ? "Canvas6" : "Canvas7"},
-            {"TestoPareggiStat", 204, 19, 7 * r + 3, half ? "Canvas6" : "Canvas7"},
-            {"TestoSconfitteStat", 226, 19, 7 * r + 4, half ? "Canvas6" : "Canvas7"},
-            {"TestoRetiFatteStat", 249, 19, 7 * r + 5, half ? "Canvas6" : "Canvas7"},
-            {"TestoRetiSubiteStat", 272, 19, 7 * r + 6, half ? "Canvas6" : "Canvas7"},
-        };
-        for (const auto &c : columns) {
-            SCOPED_TRACE(std::string(c.array) + " " + std::to_string(t));
-            fw::Control *e = W()->control(QString::fromLatin1(c.array), t);
-            ASSERT_NE(e, nullptr);
-            const QRect rect(c.left + shift, 58 + 20 * r, c.width, 16);
-            EXPECT_EQ(e->windowRect(), rect);
-            EXPECT_EQ(e->widget()->mapTo(W()->content(), QPoint(0, 0)), rect.topLeft()) << "on screen too";
-            EXPECT_EQ(e->TabIndex(), c.tabIndex);
-            ASSERT_NE(e->parentControl(), nullptr);
-            EXPECT_EQ(e->parentControl()->Name, QString::fromLatin1(c.parent));
-            EXPECT_EQ(e->TabPanelIndex(), 3);
-            if (auto *text = dynamic_cast<fw::StaticText *>(e)) {
-                EXPECT_EQ(text->Text(), QString()) << "empty before the page is shown";
-                EXPECT_EQ(text->Bold(), QString::fromLatin1(c.array) == QLatin1String("TestoSquadraStat"));
-            }
+    typeInto(W()->Risultato(0), QStringLiteral("2"));
+    typeInto(W()->Risultato(1), QStringLiteral("1"));
+    clickTab(2);
+    ASSERT_TRUE(waitForFigures());
+    const QStringList titleTexts = {"Team", "Pt", "M", "W", "D", "L", "GF", "GA"};
+    const std::vector<fw::StaticText *> titles = lineAt(39);
+    EXPECT_EQ(textsOf(titles), titleTexts + titleTexts);
+    ASSERT_EQ(titles.size(), 16u);
+    // The database's team list: groups A to D on the left, E to H on the right.
+    const QStringList teams = {
+        "South Africa", "Mexico",    "Uruguay",  "France",        "Argentina",     "Nigeria",  "Korea Republic", "Greece",
+        "England",      "USA",       "Algeria",  "Slovenia",      "Germany",       "Australia", "Serbia",        "Ghana",
+        "Netherlands",  "Denmark",   "Japan",    "Cameroon",      "Italy",         "Paraguay", "New Zealand",    "Slovakia",
+        "Côte d'Ivoire", "Portugal", "Brazil",   "Korea DPR",     "Honduras",      "Chile",    "Spain",          "Switzerland"};
+    const QStringList none = split("0 0 0 0 0 0 0");
+    int previousBottom = onScreen(titles.front()).bottom(), firstTop = -1, lastTop = -1;
+    for (int r = 0; r < 16; ++r) {
+        SCOPED_TRACE(teams.at(r).toStdString());
+        // Find the team's name on the page, then read its line.
+        const fw::StaticText *name = nullptr;
+        for (fw::StaticText *t : lineAt(-1))
+            if (t->Text() == teams.at(r))
+                name = t;
+        ASSERT_NE(name, nullptr);
+        const QRect nameRect = onScreen(name);
+        EXPECT_GT(nameRect.top(), previousBottom) << "each line below the one before";
+        previousBottom = nameRect.bottom();
+        if (r == 0)
+            firstTop = nameRect.top();
+        lastTop = nameRect.top();
+        const QStringList figures = r == 0 ? split("3 1 1 0 0 2 1") : r == 1 ? split("0 1 0 0 1 1 2") : none;
+        const std::vector<fw::StaticText *> line = lineAt(nameRect.top());
+        EXPECT_EQ(textsOf(line), QStringList{teams.at(r)} + figures + QStringList{teams.at(16 + r)} + none);
+        ASSERT_EQ(line.size(), titles.size());
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const QRect cell = onScreen(line[i]), title = onScreen(titles[i]);
+            EXPECT_TRUE(cell.center().x() >= title.left() && cell.center().x() <= title.right())
+                << line[i]->Text().toStdString() << " under " << titles[i]->Text().toStdString();
+            EXPECT_EQ(line[i]->label()->font().bold(), i % 8 == 0) << "names bold, figures plain";
+            // Shown whole, not cut off by the backdrop it stands on.
+            EXPECT_TRUE(line[i]->widget()->parentWidget()->rect().contains(line[i]->widget()->geometry()));
+        }
+        // Each flag stands on its team's line, just left of the name.
+        for (int t : {r, 16 + r}) {
+            const QRect flag = onScreen(W()->control(QStringLiteral("BandieraStat"), t));
+            const QRect teamName = onScreen(line[t == r ? 0 : 8]);
+            EXPECT_EQ(flag.top(), teamName.top()) << t;
+            EXPECT_TRUE(flag.right() < teamName.left() && flag.right() > teamName.left() - 10) << t;
         }
     }
-    EXPECT_EQ(W()->control(QStringLiteral("TestoPuntiStat"), 32), nullptr);
+    EXPECT_EQ(firstTop, 58);
+    EXPECT_EQ(lastTop, 358);
+}
+
+TEST_F(StatisticsPage, TheTablesCornersAndTheControlsThatStandAlone)
+{
+    startProgram();
+    for (int t = 0; t < 32; ++t)
+        EXPECT_EQ(row(t), QStringList(8, QString())) << "empty before the page is shown";
     const struct {
         const char *name;
         int index;
@@ -139,12 +192,25 @@ TEST_F(StatisticsPage, EveryTableElementStandsWhereTheRulePutsIt)
         {"Rectangle17", fw::kNoIndex, {298, 38, 292, 18}},     {"StaticText20", fw::kNoIndex, {305, 39, 120, 16}},
         {"StaticText17", fw::kNoIndex, {569, 39, 19, 16}},     {"Line63", fw::kNoIndex, {298, 54, 292, 1}},
         {"Line59", fw::kNoIndex, {430, 39, 1, 16}},            {"Legenda", 6, {200, 426, 90, 14}},
+        // The corners of both tables, and the losses column, which breaks the columns' rhythm.
+        {"BandieraStat", 0, {5, 58, 25, 16}},                  {"TestoRetiSubiteStat", 15, {272, 358, 19, 16}},
+        {"TestoPuntiStat", 16, {431, 58, 19, 16}},             {"TestoSquadraStat", 31, {330, 358, 100, 16}},
+        {"TestoSconfitteStat", 0, {226, 58, 19, 16}},          {"TestoSconfitteStat", 16, {522, 58, 19, 16}},
     };
     for (const auto &s : singles) {
         fw::Control *c = W()->control(QString::fromLatin1(s.name), s.index);
         ASSERT_NE(c, nullptr) << s.name;
-        EXPECT_EQ(c->windowRect(), s.rect) << s.name;
+        EXPECT_EQ(c->windowRect(), s.rect) << s.name << " " << s.index;
+        EXPECT_EQ(onScreen(c), s.rect) << s.name << " " << s.index;
     }
+    const struct {
+        const char *array;
+        int index;
+        const char *parent;
+    } parents[] = {{"BandieraStat", 0, "Canvas5"}, {"TestoRetiSubiteStat", 15, "Canvas7"},
+                   {"TestoPuntiStat", 16, "Canvas6"}, {"TestoSquadraStat", 31, "Canvas8"}};
+    for (const auto &p : parents)
+        EXPECT_EQ(W()->control(QString::fromLatin1(p.array), p.index)->parentControl()->Name, QString::fromLatin1(p.parent));
     EXPECT_EQ(W()->control(QStringLiteral("StaticText12"))->parentControl()->Name, QStringLiteral("Rectangle17"));
     EXPECT_EQ(W()->control(QStringLiteral("Legenda"), 6)->parentControl(), nullptr) << "on the page, not the box";
 }

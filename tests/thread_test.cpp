@@ -95,11 +95,21 @@ TEST_F(Threads, WithoutTimeLeftEveryYieldPointLetsTheEventLoopRun)
 
 TEST_F(Threads, WithinItsSliceARunKeepsTheProcessor)
 {
-    auto *run = new Counter(&owner, 10000);
-    run->Run();
-    QCoreApplication::processEvents(); // one turn: the run starts and, quick, ends
-    QPointer<Counter> alive = run;
-    ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
+    // A slice far longer than the run: one turn of the event loop runs it to its end.
+    // Without time left the same run gives the processor back at its first yield point.
+    for (const auto &[sliceMs, endsInOneTurn] : {std::pair{60000, true}, {0, false}}) {
+        fw::Thread::setSliceMs(sliceMs);
+        auto *run = new Counter(&owner, 10000);
+        bool gone = false;
+        run->frameGone = &gone;
+        QPointer<Counter> alive = run;
+        run->Run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gone, endsInOneTurn) << sliceMs;
+        if (alive)
+            alive->Kill();
+        ASSERT_TRUE(waitUntil([&] { return alive.isNull(); }));
+    }
 }
 
 TEST_F(Threads, FinishRunsTheRestNowAndKillRunsNothingMore)

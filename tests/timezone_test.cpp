@@ -17,7 +17,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QLineEdit>
-#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -85,7 +84,7 @@ TEST_F(TimeZoneWindow, OpensFromTheMenuAndTheButtonsOneAtATime)
     ASSERT_NE(Win(), nullptr);
     EXPECT_NE(Win(), first) << "a closed window is gone; the next one is new";
     Win()->Close();
-    W()->TabPanel1()->tabBar()->setCurrentIndex(1);
+    clickTab(1);
     QTest::mouseClick(W()->ctl<fw::BevelButton>(QStringLiteral("tastoImpostaFuso"), 1)->widget(), Qt::LeftButton);
     EXPECT_NE(Win(), nullptr) << "the bracket page's button opens it too";
 }
@@ -127,7 +126,7 @@ TEST_F(TimeZoneWindow, OkStoresTheDifferenceEverywhereButTheFile)
 {
     startProgram();
     const QByteArray before = fileBytes();
-    W()->TabPanel1()->tabBar()->setCurrentIndex(3);
+    clickTab(3);
     openWindow();
     typeInto(Field()->widget(), QStringLiteral("3"));
     QTest::mouseClick(Button("BottoneOK")->widget(), Qt::LeftButton);
