@@ -328,10 +328,10 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         EXPECT_EQ(after.isFile(), before.isFile());
         EXPECT_EQ(after.size(), before.size());
         EXPECT_EQ(after.lastModified(), before.lastModified());
-        if (!bytesBefore.isEmpty())
-            EXPECT_EQ(fileBytes(), bytesBefore);
         DestroyWindow1();
         user.reset();
+        if (!bytesBefore.isEmpty())
+            EXPECT_EQ(fileBytes(), bytesBefore);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }
