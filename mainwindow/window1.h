@@ -16,7 +16,6 @@ public:
 
     // Properties.
     fw::Picture Immagine;
-    bool TabelloneDaAggiornare = false;
     std::array<QString, 16> TestoDatatabelloneMemoria;
 
     // Menu commands of the window; each returns whether it handled the command.
