@@ -275,30 +275,75 @@ void Window1Class::TestoDifferenzaFuso_Open(int index)
             ->setText(QStringLiteral("Timezone Difference (hours):"));
 }
 
-// ------------------------------------------------------------------ statistics legend
+// ------------------------------------------------------------------ picture buttons
 
-void Window1Class::ColoreLegenda_Open(int index)
+void Window1Class::BevelButton1_Open() {}
+
+void Window1Class::BevelButton1_Action()
 {
-    if (English() && index > 4) {
-        auto *box = ctl<fw::Rectangle>(QStringLiteral("ColoreLegenda"), index);
-        box->setWindowRect(box->windowRect().translated(-13, 0));
+    fw::hooks().openUrl(App->iPhoneVersionURL);
+}
+
+void Window1Class::BevelButton2_Open() {}
+
+void Window1Class::BevelButton2_Action()
+{
+    fw::hooks().openUrl(App->DonationURL);
+}
+
+// ------------------------------------------------------------------ handlers
+
+bool Window1Class::installGroupsHandlers(fw::Control *c)
+{
+    const QString n = c->Name;
+    const int i = c->Index();
+    fw::ControlEvents &e = c->events;
+    if (n == QLatin1String("GroupBox2")) {
+        e.Open = [this] { GroupBox2_Open(); };
+    } else if (n == QLatin1String("TestoPrimo")) {
+        e.Open = [this] { TestoPrimo_Open(); };
+    } else if (n == QLatin1String("TestoSecondo")) {
+        e.Open = [this] { TestoSecondo_Open(); };
+    } else if (n == QLatin1String("MenuClassifica")) {
+        e.Open = [this, i] { MenuClassifica_Open(i); };
+        e.Change = [this, i] { MenuClassifica_Change(i); };
+    } else if (n == QLatin1String("TestoTerzo")) {
+        e.Open = [this] { TestoTerzo_Open(); };
+    } else if (n == QLatin1String("TestoQuarto")) {
+        e.Open = [this] { TestoQuarto_Open(); };
+    } else if (n == QLatin1String("GroupBox1")) {
+        e.Open = [this] { GroupBox1_Open(); };
+    } else if (n == QLatin1String("TastoGruppo")) {
+        e.MouseDown = [this, i](int x, int y) { return TastoGruppo_MouseDown(i, x, y); };
+        e.Paint = [this, i](QPainter &g) { TastoGruppo_Paint(i, g); };
+    } else if (n == QLatin1String("Risultato")) {
+        e.GotFocus = [this, i] { Risultato_GotFocus(i); };
+        e.MouseDown = [this, i](int x, int y) { return Risultato_MouseDown(i, x, y); };
+        e.MouseUp = [this, i](int x, int y) { Risultato_MouseUp(i, x, y); };
+        e.Open = [this, i] { Risultato_Open(i); };
+        e.KeyDown = [this, i](const QString &key) { return Risultato_KeyDown(i, key); };
+    } else if (n == QLatin1String("Bandiera")) {
+        e.Paint = [this, i](QPainter &g) { Bandiera_Paint(i, g); };
+    } else if (n == QLatin1String("ImmaginePallone")) {
+        e.Paint = [this, i](QPainter &g) { ImmaginePallone_Paint(i, g); };
+    } else if (n == QLatin1String("CampoDiffFuso")) {
+        e.TextChange = [this, i] { CampoDiffFuso_TextChange(i); };
+        e.Open = [this, i] { CampoDiffFuso_Open(i); };
+    } else if (n == QLatin1String("TestoDifferenzaFuso")) {
+        e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
+    } else if (n == QLatin1String("tastoImpostaFuso")) {
+        e.Open = [this, i] { tastoImpostaFuso_Open(i); };
+        e.Action = [this, i] { tastoImpostaFuso_Action(i); };
+    } else if (n == QLatin1String("BevelButton1")) {
+        e.Open = [this] { BevelButton1_Open(); };
+        e.Action = [this] { BevelButton1_Action(); };
+    } else if (n == QLatin1String("Testo")) {
+        e.Open = [this, i] { Testo_Open(i); };
+    } else if (n == QLatin1String("BevelButton2")) {
+        e.Open = [this] { BevelButton2_Open(); };
+        e.Action = [this] { BevelButton2_Action(); };
+    } else {
+        return false;
     }
-}
-
-void Window1Class::GroupBox3_Open()
-{
-    if (English())
-        ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->setCaption(QStringLiteral("Legend"));
-}
-
-void Window1Class::Legenda_Open(int index)
-{
-    if (!English())
-        return;
-    static const char *const texts[7] = {"Pt = points", "M = matches",   "W = wins",         "D = draws",
-                                         "L = losses",  "GF = goals for", "GA =goals against"};
-    auto *line = ctl<fw::StaticText>(QStringLiteral("Legenda"), index);
-    line->setText(QString::fromLatin1(texts[index]));
-    if (index > 4)
-        line->setWindowRect(line->windowRect().translated(-13, 0));
+    return true;
 }
