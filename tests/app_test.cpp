@@ -216,11 +216,13 @@ TEST_F(Database, AFailedSaveKeepsTheOldFileAndTheChangesAndSaysSo)
     ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                    | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
     const bool root = geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(seteuid(65534), 0);
+    }
     const bool saved = App->ComandoSalva();
-    if (root)
+    if (root) {
         ASSERT_EQ(seteuid(0), 0);
+    }
     QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_FALSE(saved);

@@ -304,13 +304,15 @@ TEST_F(Calendar, StripesLinesAndFlags)
     EXPECT_EQ(image.pixelColor(odd.right() - 3, odd.top() + 2), QColor(232, 235, 255));
     EXPECT_EQ(image.pixelColor(even.left() + 3, even.bottom()), QColor(200, 200, 200));
     const QRect below = List()->cellRect(List()->ListCount() + 1, 6);
-    if (below.top() < viewport->height())
+    if (below.top() < viewport->height()) {
         EXPECT_EQ(image.pixelColor(below.right() - 3, below.top() + 2), QColor(232, 235, 255))
             << "the empty area keeps its stripes";
+    }
     // The flag of South Africa stands at the right end of team 1's cell.
     const QRect team1 = List()->cellRect(0, 2);
-    if (App->AssegnaBandiera(QStringLiteral("South Africa")))
+    if (App->AssegnaBandiera(QStringLiteral("South Africa"))) {
         EXPECT_NE(image.pixelColor(team1.left() + team1.width() - 27 + 5, team1.top() + 8), QColor(255, 255, 255));
+    }
 }
 
 TEST_F(Calendar, TheCopyHoldsTheRowsInTheirOrder)

@@ -74,8 +74,9 @@ TEST(TextFiles, ReadAcceptsEveryLineEnd)
         const auto lines = fw::ReadTextLines(path);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(lines->size(), c.lines) << c.bytes;
-        if (c.lines == 3)
+        if (c.lines == 3) {
             EXPECT_EQ(*lines, (QStringList{"a", "b", "c"}));
+        }
     }
     EXPECT_FALSE(fw::ReadTextLines(dir.filePath(QStringLiteral("missing"))).has_value());
 }
