@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Line numbers of the database, group g = 1..8, match m = 0..5, place p = 0..3.
@@ -295,24 +296,25 @@ void Window1Class::BevelButton2_Action()
 
 bool Window1Class::installGroupsHandlers(fw::Control *c)
 {
+    // The single controls whose one handler is their Open event.
+    using W = Window1Class;
+    static const std::pair<const char *, void (W::*)()> opens[] = {
+        {"GroupBox1", &W::GroupBox1_Open},   {"GroupBox2", &W::GroupBox2_Open},
+        {"TestoPrimo", &W::TestoPrimo_Open}, {"TestoSecondo", &W::TestoSecondo_Open},
+        {"TestoTerzo", &W::TestoTerzo_Open}, {"TestoQuarto", &W::TestoQuarto_Open},
+    };
     const QString n = c->Name;
     const int i = c->Index();
     fw::ControlEvents &e = c->events;
-    if (n == QLatin1String("GroupBox2")) {
-        e.Open = [this] { GroupBox2_Open(); };
-    } else if (n == QLatin1String("TestoPrimo")) {
-        e.Open = [this] { TestoPrimo_Open(); };
-    } else if (n == QLatin1String("TestoSecondo")) {
-        e.Open = [this] { TestoSecondo_Open(); };
-    } else if (n == QLatin1String("MenuClassifica")) {
+    for (const auto &[name, open] : opens) {
+        if (n == QLatin1String(name)) {
+            e.Open = [this, open] { (this->*open)(); };
+            return true;
+        }
+    }
+    if (n == QLatin1String("MenuClassifica")) {
         e.Open = [this, i] { MenuClassifica_Open(i); };
         e.Change = [this, i] { MenuClassifica_Change(i); };
-    } else if (n == QLatin1String("TestoTerzo")) {
-        e.Open = [this] { TestoTerzo_Open(); };
-    } else if (n == QLatin1String("TestoQuarto")) {
-        e.Open = [this] { TestoQuarto_Open(); };
-    } else if (n == QLatin1String("GroupBox1")) {
-        e.Open = [this] { GroupBox1_Open(); };
     } else if (n == QLatin1String("TastoGruppo")) {
         e.MouseDown = [this, i](int x, int y) { return TastoGruppo_MouseDown(i, x, y); };
         e.Paint = [this, i](QPainter &g) { TastoGruppo_Paint(i, g); };
