@@ -308,7 +308,7 @@ bool Window1Class::installGroupsHandlers(fw::Control *c)
     fw::ControlEvents &e = c->events;
     for (const auto &[name, open] : opens) {
         if (n == QLatin1String(name)) {
-            e.Open = [this, open] { (this->*open)(); };
+            e.Open = [this, handler = open] { (this->*handler)(); };
             return true;
         }
     }
