@@ -114,7 +114,7 @@ fw::ListBox *Window1Class::ListBoxCalendario() const
 // never changes: conversions never add up.
 void Window1Class::ConvertiOrarioIncontri()
 {
-    if (TabPanel1()->Value() == 0) {
+    if (TabPanel1()->Value() == GroupsPage) {
         const int g = App->GruppoAttivo;
         for (int m = 0; g >= 1 && g <= 8 && m < 6; ++m) {
             const QString s = App->Riga[static_cast<size_t>(dbline::MatchDate(g, m))];
@@ -124,7 +124,7 @@ void Window1Class::ConvertiOrarioIncontri()
         }
     }
     const int page = TabPanel1()->Value();
-    if (page == 1 || page == 3) {
+    if (page == BracketPage || page == CalendarPage) {
         for (int j = 0; j < 16; ++j) {
             const QString &s = TestoDatatabelloneMemoria[static_cast<size_t>(j)];
             const fw::Date shown = kickoff::Shown(kickoff::ReadBracketDate(s));

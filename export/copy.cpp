@@ -88,10 +88,10 @@ void Window1Class::CopiaDatiNegliAppunti()
 {
     QString text;
     switch (TabPanel1()->Value()) {
-    case 0: text = groupsPageText(this); break;
-    case 1: text = bracketPageText(this); break;
-    case 2: text = statisticsPageText(this); break;
-    case 3: text = TestoCalendarioPerAppunti(); break;
+    case GroupsPage: text = groupsPageText(this); break;
+    case BracketPage: text = bracketPageText(this); break;
+    case StatisticsPage: text = statisticsPageText(this); break;
+    case CalendarPage: text = TestoCalendarioPerAppunti(); break;
     }
     // Nothing to copy (a page without its data yet) leaves the clipboard as it was.
     if (!text.isNull())

@@ -165,13 +165,7 @@ void Control::applyProperty(const char *key, const PropValue &v)
             widget()->setFocusPolicy(asBool(v) ? Qt::StrongFocus : Qt::NoFocus);
     } else if (is(key, "InitialParent")) {
         m_initialParent = asString(v);
-        m_parent = nullptr;
-        if (!m_initialParent.isEmpty() && m_initialParent != QLatin1String("TabPanel1")) {
-            const int dollar = m_initialParent.indexOf(u'$');
-            m_parent = dollar < 0 ? m_window->control(m_initialParent)
-                                  : m_window->control(m_initialParent.left(dollar),
-                                                      m_initialParent.mid(dollar + 1).toInt());
-        }
+        m_parent = m_window->initialParent(m_initialParent);
         place();
     }
     // Keys the program never reads (locks, help tags, data binding, focus-ring and

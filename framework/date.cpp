@@ -85,13 +85,6 @@ Date::Civil Date::civil() const
     return c;
 }
 
-int Date::Year() const { return static_cast<int>(std::clamp<long long>(civil().year, INT32_MIN, INT32_MAX)); }
-int Date::Month() const { return civil().month; }
-int Date::Day() const { return civil().day; }
-int Date::Hour() const { return civil().hour; }
-int Date::Minute() const { return civil().minute; }
-int Date::Second() const { return civil().second; }
-
 bool Date::InShowableRange() const
 {
     const long long y = civil().year;

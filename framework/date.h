@@ -19,12 +19,6 @@ public:
     // The date moved by a number of seconds, as a plain shift.
     Date Shifted(double seconds) const { return FromTotalSeconds(m_seconds + seconds); }
 
-    int Year() const;
-    int Month() const;
-    int Day() const;
-    int Hour() const;
-    int Minute() const;
-    int Second() const;
     // Whether the date lies in years 1..9999, the range the locale texts can show.
     bool InShowableRange() const;
 

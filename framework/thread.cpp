@@ -10,11 +10,6 @@ Thread *s_current = nullptr;
 int s_sliceMs = 4;
 } // namespace
 
-int Thread::sliceMs()
-{
-    return s_sliceMs;
-}
-
 void Thread::setSliceMs(int ms)
 {
     s_sliceMs = ms;

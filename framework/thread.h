@@ -141,7 +141,6 @@ public:
 
     // How long a run keeps the processor before a yield point lets others run (a
     // few milliseconds; 0 goes back to the event loop at every yield point).
-    static int sliceMs();
     static void setSliceMs(int ms);
 
 protected:

@@ -136,12 +136,16 @@ QWidget *Window::containerFromProperties(const PropertySet &props) const
         else if (!std::strcmp(p.key, "InitialParent"))
             parentName = asString(p.value);
     }
-    const Control *parent = nullptr;
-    if (!parentName.isEmpty() && parentName != QLatin1String("TabPanel1")) {
-        const int dollar = parentName.indexOf(u'$');
-        parent = dollar < 0 ? control(parentName) : control(parentName.left(dollar), parentName.mid(dollar + 1).toInt());
-    }
-    return containerFor(parent, page);
+    return containerFor(initialParent(parentName), page);
+}
+
+Control *Window::initialParent(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    const int dollar = name.indexOf(u'$');
+    Control *c = dollar < 0 ? control(name) : control(name.left(dollar), name.mid(dollar + 1).toInt());
+    return dynamic_cast<TabPanel *>(c) ? nullptr : c;
 }
 
 QWidget *Window::containerFor(const Control *parent, int tabPanelIndex) const

@@ -40,6 +40,10 @@ public:
         return dynamic_cast<T *>(control(name, index));
     }
     const std::vector<Control *> &controlsInCreationOrder() const { return m_order; }
+    // The control a layout's InitialParent names ("Name" or "Name$index"); none for an
+    // empty name, and none for a tab panel, whose controls sit on the page their
+    // TabPanelIndex chooses.
+    Control *initialParent(const QString &name) const;
     // Names in the order in which each name's first control was created.
     const std::vector<QString> &controlNames() const { return m_names; }
 

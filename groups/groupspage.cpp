@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace {
 // A score edited by the user: unsaved data, a group to store, statistics to redo.
@@ -266,30 +267,76 @@ void Window1Class::TestoDifferenzaFuso_Open(int index)
             ->setText(QStringLiteral("Timezone Difference (hours):"));
 }
 
-// ------------------------------------------------------------------ statistics legend
+// ------------------------------------------------------------------ picture buttons
 
-void Window1Class::ColoreLegenda_Open(int index)
+void Window1Class::BevelButton1_Open() {}
+
+void Window1Class::BevelButton1_Action()
 {
-    if (English() && index > 4) {
-        auto *box = ctl<fw::Rectangle>(QStringLiteral("ColoreLegenda"), index);
-        box->setWindowRect(box->windowRect().translated(-13, 0));
+    fw::hooks().openUrl(App->iPhoneVersionURL);
+}
+
+void Window1Class::BevelButton2_Open() {}
+
+void Window1Class::BevelButton2_Action()
+{
+    fw::hooks().openUrl(App->DonationURL);
+}
+
+// ------------------------------------------------------------------ handlers
+
+bool Window1Class::installGroupsHandlers(fw::Control *c)
+{
+    // The single controls whose one handler is their Open event.
+    using W = Window1Class;
+    static const std::pair<const char *, void (W::*)()> opens[] = {
+        {"GroupBox1", &W::GroupBox1_Open},   {"GroupBox2", &W::GroupBox2_Open},
+        {"TestoPrimo", &W::TestoPrimo_Open}, {"TestoSecondo", &W::TestoSecondo_Open},
+        {"TestoTerzo", &W::TestoTerzo_Open}, {"TestoQuarto", &W::TestoQuarto_Open},
+    };
+    const QString n = c->Name;
+    const int i = c->Index();
+    fw::ControlEvents &e = c->events;
+    for (const auto &[name, open] : opens) {
+        if (n == QLatin1String(name)) {
+            e.Open = [this, handler = open] { (this->*handler)(); };
+            return true;
+        }
     }
-}
-
-void Window1Class::GroupBox3_Open()
-{
-    if (English())
-        ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->setCaption(QStringLiteral("Legend"));
-}
-
-void Window1Class::Legenda_Open(int index)
-{
-    if (!English())
-        return;
-    static const char *const texts[7] = {"Pt = points", "M = matches",   "W = wins",         "D = draws",
-                                         "L = losses",  "GF = goals for", "GA =goals against"};
-    auto *line = ctl<fw::StaticText>(QStringLiteral("Legenda"), index);
-    line->setText(QString::fromLatin1(texts[index]));
-    if (index > 4)
-        line->setWindowRect(line->windowRect().translated(-13, 0));
+    if (n == QLatin1String("MenuClassifica")) {
+        e.Open = [this, i] { MenuClassifica_Open(i); };
+        e.Change = [this, i] { MenuClassifica_Change(i); };
+    } else if (n == QLatin1String("TastoGruppo")) {
+        e.MouseDown = [this, i](int x, int y) { return TastoGruppo_MouseDown(i, x, y); };
+        e.Paint = [this, i](QPainter &g) { TastoGruppo_Paint(i, g); };
+    } else if (n == QLatin1String("Risultato")) {
+        e.GotFocus = [this, i] { Risultato_GotFocus(i); };
+        e.MouseDown = [this, i](int x, int y) { return Risultato_MouseDown(i, x, y); };
+        e.MouseUp = [this, i](int x, int y) { Risultato_MouseUp(i, x, y); };
+        e.Open = [this, i] { Risultato_Open(i); };
+        e.KeyDown = [this, i](const QString &key) { return Risultato_KeyDown(i, key); };
+    } else if (n == QLatin1String("Bandiera")) {
+        e.Paint = [this, i](QPainter &g) { Bandiera_Paint(i, g); };
+    } else if (n == QLatin1String("ImmaginePallone")) {
+        e.Paint = [this, i](QPainter &g) { ImmaginePallone_Paint(i, g); };
+    } else if (n == QLatin1String("CampoDiffFuso")) {
+        e.TextChange = [this, i] { CampoDiffFuso_TextChange(i); };
+        e.Open = [this, i] { CampoDiffFuso_Open(i); };
+    } else if (n == QLatin1String("TestoDifferenzaFuso")) {
+        e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
+    } else if (n == QLatin1String("tastoImpostaFuso")) {
+        e.Open = [this, i] { tastoImpostaFuso_Open(i); };
+        e.Action = [this, i] { tastoImpostaFuso_Action(i); };
+    } else if (n == QLatin1String("BevelButton1")) {
+        e.Open = [this] { BevelButton1_Open(); };
+        e.Action = [this] { BevelButton1_Action(); };
+    } else if (n == QLatin1String("Testo")) {
+        e.Open = [this, i] { Testo_Open(i); };
+    } else if (n == QLatin1String("BevelButton2")) {
+        e.Open = [this] { BevelButton2_Open(); };
+        e.Action = [this] { BevelButton2_Action(); };
+    } else {
+        return false;
+    }
+    return true;
 }

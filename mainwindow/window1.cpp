@@ -144,66 +144,14 @@ void Window1Class::createPart(int part)
 }
 
 // One handler per event the control handles; every element of an array gets the same.
+// The tab panel is the window's own; each page installs the handlers of its controls.
 void Window1Class::installHandlers(fw::Control *c)
 {
-    if (installBracketHandlers(c) || installStatisticsHandlers(c) || installCalendarHandlers(c))
+    if (installGroupsHandlers(c) || installBracketHandlers(c) || installStatisticsHandlers(c) || installCalendarHandlers(c))
         return;
-    const QString n = c->Name;
-    const int i = c->Index();
-    fw::ControlEvents &e = c->events;
-    if (n == QLatin1String("TabPanel1")) {
-        e.Open = [this] { TabPanel1_Open(); };
-        e.Change = [this] { TabPanel1_Change(); };
-    } else if (n == QLatin1String("GroupBox2")) {
-        e.Open = [this] { GroupBox2_Open(); };
-    } else if (n == QLatin1String("TestoPrimo")) {
-        e.Open = [this] { TestoPrimo_Open(); };
-    } else if (n == QLatin1String("TestoSecondo")) {
-        e.Open = [this] { TestoSecondo_Open(); };
-    } else if (n == QLatin1String("MenuClassifica")) {
-        e.Open = [this, i] { MenuClassifica_Open(i); };
-        e.Change = [this, i] { MenuClassifica_Change(i); };
-    } else if (n == QLatin1String("TestoTerzo")) {
-        e.Open = [this] { TestoTerzo_Open(); };
-    } else if (n == QLatin1String("TestoQuarto")) {
-        e.Open = [this] { TestoQuarto_Open(); };
-    } else if (n == QLatin1String("ColoreLegenda")) {
-        e.Open = [this, i] { ColoreLegenda_Open(i); };
-    } else if (n == QLatin1String("GroupBox3")) {
-        e.Open = [this] { GroupBox3_Open(); };
-    } else if (n == QLatin1String("Legenda")) {
-        e.Open = [this, i] { Legenda_Open(i); };
-    } else if (n == QLatin1String("GroupBox1")) {
-        e.Open = [this] { GroupBox1_Open(); };
-    } else if (n == QLatin1String("TastoGruppo")) {
-        e.MouseDown = [this, i](int x, int y) { return TastoGruppo_MouseDown(i, x, y); };
-        e.Paint = [this, i](QPainter &g) { TastoGruppo_Paint(i, g); };
-    } else if (n == QLatin1String("Risultato")) {
-        e.GotFocus = [this, i] { Risultato_GotFocus(i); };
-        e.MouseDown = [this, i](int x, int y) { return Risultato_MouseDown(i, x, y); };
-        e.MouseUp = [this, i](int x, int y) { Risultato_MouseUp(i, x, y); };
-        e.Open = [this, i] { Risultato_Open(i); };
-        e.KeyDown = [this, i](const QString &key) { return Risultato_KeyDown(i, key); };
-    } else if (n == QLatin1String("Bandiera")) {
-        e.Paint = [this, i](QPainter &g) { Bandiera_Paint(i, g); };
-    } else if (n == QLatin1String("ImmaginePallone")) {
-        e.Paint = [this, i](QPainter &g) { ImmaginePallone_Paint(i, g); };
-    } else if (n == QLatin1String("CampoDiffFuso")) {
-        e.TextChange = [this, i] { CampoDiffFuso_TextChange(i); };
-        e.Open = [this, i] { CampoDiffFuso_Open(i); };
-    } else if (n == QLatin1String("TestoDifferenzaFuso")) {
-        e.Open = [this, i] { TestoDifferenzaFuso_Open(i); };
-    } else if (n == QLatin1String("tastoImpostaFuso")) {
-        e.Open = [this, i] { tastoImpostaFuso_Open(i); };
-        e.Action = [this, i] { tastoImpostaFuso_Action(i); };
-    } else if (n == QLatin1String("BevelButton1")) {
-        e.Open = [this] { BevelButton1_Open(); };
-        e.Action = [this] { BevelButton1_Action(); };
-    } else if (n == QLatin1String("Testo")) {
-        e.Open = [this, i] { Testo_Open(i); };
-    } else if (n == QLatin1String("BevelButton2")) {
-        e.Open = [this] { BevelButton2_Open(); };
-        e.Action = [this] { BevelButton2_Action(); };
+    if (c->Name == QLatin1String("TabPanel1")) {
+        c->events.Open = [this] { TabPanel1_Open(); };
+        c->events.Change = [this] { TabPanel1_Change(); };
     }
 }
 
@@ -294,19 +242,19 @@ void Window1Class::Event_EnableMenuItems()
     const bool it = Italian();
     const bool en = English();
     switch (TabPanel1()->Value()) {
-    case 0:
+    case GroupsPage:
         if (it) copy->setText(QStringLiteral("Copia Dati Gruppo ") + letter);
         if (en) copy->setText(QStringLiteral("Copy Group ") + letter + QStringLiteral(" Data"));
         break;
-    case 1:
+    case BracketPage:
         if (it) copy->setText(QStringLiteral("Copia Dati Tabellone"));
         if (en) copy->setText(QStringLiteral("Copy Table Data"));
         break;
-    case 2:
+    case StatisticsPage:
         if (it) copy->setText(QStringLiteral("Copia Dati Statistiche"));
         if (en) copy->setText(QStringLiteral("Copy Statistics Data"));
         break;
-    case 3:
+    case CalendarPage:
         if (it) copy->setText(QStringLiteral("Copia Dati Calendario"));
         if (en) copy->setText(QStringLiteral("Copy Schedule Data"));
         break;
@@ -343,10 +291,10 @@ void Window1Class::TabPanel1_Open()
 // the statistics only when something changed since they were last shown.
 void Window1Class::TabPanel1_Change()
 {
-    if (TabPanel1()->Value() != 2)
+    if (TabPanel1()->Value() != StatisticsPage)
         ConvertiOrarioIncontri();
 
-    if (TabPanel1()->Value() == 3) {
+    if (TabPanel1()->Value() == CalendarPage) {
         if (App->DatiGruppoModificati)
             App->AggiornaDatiGruppo(App->GruppoAttivo);
         if (App->DatiTabelloneModificati)
@@ -359,7 +307,7 @@ void Window1Class::TabPanel1_Change()
             filter->setListIndex(filter->ListIndex());
     }
 
-    if (TabPanel1()->Value() == 1) {
+    if (TabPanel1()->Value() == BracketPage) {
         if (App->PrimoClickSulTabellone) {
             const bool modified = App->DatiModificati;
             AggiornaTabellone();
@@ -372,7 +320,7 @@ void Window1Class::TabPanel1_Change()
         }
     }
 
-    if (TabPanel1()->Value() == 2) {
+    if (TabPanel1()->Value() == StatisticsPage) {
         auto *menu = ctl<fw::PopupMenu>(QStringLiteral("MenuTipoStat"));
         if (App->PrimoClickSulleStatistiche) {
             App->PrimoClickSulleStatistiche = false;
@@ -421,20 +369,4 @@ void Window1Class::TabPanel1_Change()
             }
         }
     }
-}
-
-// ------------------------------------------------------------------ picture buttons
-
-void Window1Class::BevelButton1_Open() {}
-
-void Window1Class::BevelButton1_Action()
-{
-    fw::hooks().openUrl(App->iPhoneVersionURL);
-}
-
-void Window1Class::BevelButton2_Open() {}
-
-void Window1Class::BevelButton2_Action()
-{
-    fw::hooks().openUrl(App->DonationURL);
 }

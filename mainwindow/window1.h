@@ -16,7 +16,6 @@ public:
 
     // Properties.
     fw::Picture Immagine;
-    bool TabelloneDaAggiornare = false;
     std::array<QString, 16> TestoDatatabelloneMemoria;
 
     // Menu commands of the window; each returns whether it handled the command.
@@ -26,7 +25,8 @@ public:
     // Window events.
     void Event_EnableMenuItems();
 
-    // Tab panel.
+    // Tab panel: its pages by their index (TabPanel1.Value), and its handlers.
+    enum Page { GroupsPage = 0, BracketPage = 1, StatisticsPage = 2, CalendarPage = 3 };
     void TabPanel1_Open();
     void TabPanel1_Change();
 
@@ -57,11 +57,6 @@ public:
     void BevelButton1_Action();
     void BevelButton2_Open();
     void BevelButton2_Action();
-
-    // Statistics-page legend created with the groups page.
-    void ColoreLegenda_Open(int index);
-    void GroupBox3_Open();
-    void Legenda_Open(int index);
 
     // Bracket page.
     void AggiornaTabellone();
@@ -142,6 +137,9 @@ public:
     void StaticText17_Open();
     void StaticText20_Open();
     void StaticText21_Open();
+    void ColoreLegenda_Open(int index);
+    void GroupBox3_Open();
+    void Legenda_Open(int index);
     void EsportaStatTXT();
     void EsportaStatHTML();
 
@@ -189,6 +187,7 @@ private:
     void createPart(int part);
     void installHandlers(fw::Control *c);
     // Each page installs the handlers of its own controls; false when c is not one.
+    bool installGroupsHandlers(fw::Control *c);
     bool installBracketHandlers(fw::Control *c);
     bool installStatisticsHandlers(fw::Control *c);
     bool installCalendarHandlers(fw::Control *c);

@@ -274,6 +274,12 @@ bool Window1Class::installStatisticsHandlers(fw::Control *c)
         e.Paint = [this, i](QPainter &g) { BandieraStat_Paint(i, g); };
     } else if (n == QLatin1String("TestoSquadraStat")) {
         e.Open = [this, i] { TestoSquadraStat_Open(i); };
+    } else if (n == QLatin1String("ColoreLegenda")) {
+        e.Open = [this, i] { ColoreLegenda_Open(i); };
+    } else if (n == QLatin1String("GroupBox3")) {
+        e.Open = [this] { GroupBox3_Open(); };
+    } else if (n == QLatin1String("Legenda")) {
+        e.Open = [this, i] { Legenda_Open(i); };
     } else {
         const auto *it = std::find_if(std::begin(opens), std::end(opens),
                                       [&n](const auto &o) { return n == QLatin1String(o.name); });
@@ -344,3 +350,31 @@ void Window1Class::StaticText14_Open() { setEnglishText(this, "StaticText14", "D
 void Window1Class::StaticText15_Open() { setEnglishText(this, "StaticText15", "L"); }
 void Window1Class::StaticText16_Open() { setEnglishText(this, "StaticText16", "GF"); }
 void Window1Class::StaticText17_Open() { setEnglishText(this, "StaticText17", "GA"); }
+
+// ------------------------------------------------------------------ legend
+
+void Window1Class::ColoreLegenda_Open(int index)
+{
+    if (English() && index > 4) {
+        auto *box = ctl<fw::Rectangle>(QStringLiteral("ColoreLegenda"), index);
+        box->setWindowRect(box->windowRect().translated(-13, 0));
+    }
+}
+
+void Window1Class::GroupBox3_Open()
+{
+    if (English())
+        ctl<fw::GroupBox>(QStringLiteral("GroupBox3"))->setCaption(QStringLiteral("Legend"));
+}
+
+void Window1Class::Legenda_Open(int index)
+{
+    if (!English())
+        return;
+    static const char *const texts[7] = {"Pt = points", "M = matches",   "W = wins",         "D = draws",
+                                         "L = losses",  "GF = goals for", "GA =goals against"};
+    auto *line = ctl<fw::StaticText>(QStringLiteral("Legenda"), index);
+    line->setText(QString::fromLatin1(texts[index]));
+    if (index > 4)
+        line->setWindowRect(line->windowRect().translated(-13, 0));
+}

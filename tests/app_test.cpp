@@ -244,11 +244,13 @@ TEST_F(Database, AFailedSaveKeepsTheOldFileAndTheChangesAndSaysSo)
     ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                                    | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
     const bool root = geteuid() == 0;
-    if (root)
+    if (root) {
         ASSERT_EQ(seteuid(65534), 0);
+    }
     const bool saved = App->ComandoSalva();
-    if (root)
+    if (root) {
         ASSERT_EQ(seteuid(0), 0);
+    }
     QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     EXPECT_FALSE(saved);
@@ -330,8 +332,9 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         EXPECT_EQ(after.lastModified(), before.lastModified());
         DestroyWindow1();
         user.reset();
-        if (!bytesBefore.isEmpty())
+        if (!bytesBefore.isEmpty()) {
             EXPECT_EQ(fileBytes(), bytesBefore);
+        }
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 }

@@ -264,8 +264,9 @@ TEST_F(BracketPage, SavingStoresTheScoresAsTheDatabaseKeepsThem)
     ASSERT_EQ(after.size(), 370);
     EXPECT_EQ(after.mid(310, 3), (QStringList{"7", "1", "0"}));
     for (int line = 1; line <= dbline::kCount; ++line)
-        if (line < 311 || line > 313)
+        if (line < 311 || line > 313) {
             EXPECT_EQ(after[line - 1], before[line - 1]) << "line " << line;
+        }
     const struct { int line; const char *label; } labels[] = {
         {293, "Eighth Finals Results:"}, {310, "Quarter Finals Results:"}, {319, "Semifinals Results:"},
         {324, "Third Place Results:"},   {327, "Finals Results:"},

@@ -74,8 +74,9 @@ TEST(TextFiles, ReadAcceptsEveryLineEnd)
         const auto lines = fw::ReadTextLines(path);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(lines->size(), c.lines) << c.bytes;
-        if (c.lines == 3)
+        if (c.lines == 3) {
             EXPECT_EQ(*lines, (QStringList{"a", "b", "c"}));
+        }
     }
     EXPECT_FALSE(fw::ReadTextLines(dir.filePath(QStringLiteral("missing"))).has_value());
 }
@@ -246,10 +247,12 @@ TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndRefusesOverlongLines)
         QString error;
         const auto lines = fw::ReadTextLines(path, &error, c.maxLines);
         EXPECT_EQ(lines.has_value(), c.read) << c.bytes.size() << " bytes, " << c.maxLines << " lines";
-        if (lines && c.maxLines == 2)
+        if (lines && c.maxLines == 2) {
             EXPECT_EQ(lines->at(0).size(), fw::kMaxLineBytes);
-        if (!c.read)
+        }
+        if (!c.read) {
             EXPECT_TRUE(error.endsWith(QStringLiteral(" is longer than 65536 bytes"))) << error.toStdString();
+        }
     }
 }
 

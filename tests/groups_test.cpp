@@ -96,8 +96,9 @@ TEST_F(GroupsPage, TypedScoresAreStoredWhenTheGroupChanges)
         EXPECT_EQ(App->Riga[s.line], QString::fromLatin1(s.text)) << s.line;
     EXPECT_EQ(App->Riga[3], QStringLiteral("3<->0<-><-><->"));
     for (int i = 1; i <= dbline::kCount; ++i)
-        if (i != 3 && i != 8 && i != 9 && i != 13 && i != 14 && i != 18)
+        if (i != 3 && i != 8 && i != 9 && i != 13 && i != 14 && i != 18) {
             EXPECT_EQ(App->Riga[i], before[i]) << "line " << i;
+        }
 
     // The page now shows group C, the data counts as modified.
     EXPECT_EQ(App->GruppoAttivo, 3);

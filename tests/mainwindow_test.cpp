@@ -235,8 +235,9 @@ TEST_F(MainWindow, WindowSettingsAndControlRectangles)
         ASSERT_NE(ctl, nullptr) << c.name;
         EXPECT_EQ(ctl->windowRect(), c.rect) << c.name << " " << c.index;
         // On screen too, whatever the control's parent.
-        if (c.index != fw::kNoIndex || QString::fromLatin1(c.name) != QLatin1String("TabPanel1"))
+        if (c.index != fw::kNoIndex || QString::fromLatin1(c.name) != QLatin1String("TabPanel1")) {
             EXPECT_EQ(ctl->widget()->mapTo(w->content(), QPoint(0, 0)), c.rect.topLeft()) << c.name << " " << c.index;
+        }
     }
     // Window coordinates also for a control inside another one.
     EXPECT_EQ(w->TastoGruppo(2)->widget()->parentWidget(), w->control(QStringLiteral("GroupBox1"))->widget());

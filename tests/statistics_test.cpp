@@ -14,10 +14,6 @@
 using namespace stats;
 
 namespace {
-const char *const kValueArrays[7] = {"TestoPuntiStat",     "TestoGiocateStat",   "TestoVittorieStat",
-                                     "TestoPareggiStat",   "TestoSconfitteStat", "TestoRetiFatteStat",
-                                     "TestoRetiSubiteStat"};
-
 // Every placing chosen as in 2010; round-of-16 scores 1-0 in matches 0-6, 1-1 in match 7.
 Lines roundOf16Played()
 {

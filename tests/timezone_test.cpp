@@ -212,8 +212,9 @@ TEST_F(TimeZoneWindow, TheProxyLines)
         EXPECT_EQ(Text("StaticText2")->Visible(), c.shown) << c.proxy;
         EXPECT_EQ(Text("StaticText3")->Visible(), c.shown) << c.proxy;
         EXPECT_EQ(Text("StaticText3")->Text(), QString::fromLatin1(c.text)) << c.proxy;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(Text("StaticText2")->Text(), QStringLiteral("Using proxy:"));
+        }
         Win()->Close();
     }
 }

@@ -517,8 +517,9 @@ TEST_F(UpdateWindow, AGoodFileReplacesTheResultsAndKeepsTheLocalSettings)
         const QString line3 = QStringLiteral("5<->-6<->127.0.0.1:%1<->user<->c2VjcmV0").arg(server.port());
         EXPECT_EQ(App->Riga[3], line3);
         for (int k = 1; k <= dbline::kCount; ++k)
-            if (k != 3)
+            if (k != 3) {
                 EXPECT_EQ(App->Riga[k], dbline::FromFile(served[k - 1])) << "line " << k;
+            }
         ASSERT_GT(served.indexOf(QStringLiteral("New Zeland")), 0);
         EXPECT_EQ(App->Riga[served.indexOf(QStringLiteral("New Zeland")) + 1], QStringLiteral("New Zealand"));
         EXPECT_EQ(flags(), c.after);

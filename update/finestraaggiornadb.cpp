@@ -357,16 +357,16 @@ void FinestraAggiornaDBClass::refreshPageInFront()
 {
     Window1Class *w = Window1();
     const int page = w->TabPanel1()->Value();
-    if (page < 1 || page > 3)
+    if (page < Window1Class::BracketPage || page > Window1Class::CalendarPage)
         return; // the groups page is already reloaded
     // The winner cascade runs through every round: AlberoTabelloneDaAggiornare is still set.
     w->AggiornaTabellone();
     App->AlberoTabelloneDaAggiornare = false;
     App->TabelloneDaAggiornare = false;
-    if (page == 1) {
+    if (page == Window1Class::BracketPage) {
         App->PrimoClickSulTabellone = false;
         w->ConvertiOrarioIncontri();
-    } else if (page == 2) {
+    } else if (page == Window1Class::StatisticsPage) {
         w->AggiornaStatistiche();
     } else if (auto *filter = w->ctl<fw::PopupMenu>(QStringLiteral("PopupMenuFiltroCalendario"))) {
         filter->setListIndex(filter->ListIndex()); // rebuilds the calendar with its filter
