@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <utility>
 
 AppClass *App = nullptr;
 
@@ -63,34 +64,29 @@ void AppClass::Event_Open()
 
 void AppClass::assignTexts()
 {
-    const QString cr(QChar(13));
-    if (AppLanguage == QLatin1String("IT")) {
-        DaStabilireTxt = QStringLiteral("(da stabilire)");
-        NomeDB = QStringLiteral("Quarzola DB (ITA).tdb");
-        NomeDBOnLine = makerServer() + QStringLiteral("/quarzola/onlineupdate/db_quarzola_it.txt");
-        MsgConnessioneinCorso = QStringLiteral("Connessione al server in corso ...");
-        MsgHostContattato = QStringLiteral("Server contattato. Attendo risposta ...");
-        MsgAggiornamentoInCorso = QStringLiteral("Aggiornamento in corso. Attendere ...");
-        MsgCalcoloTimezoneInCorso = QStringLiteral("Calcolo della differenza oraria in corso. Attendere...");
-        MsgErroreDiConnessione = QStringLiteral("Errore di connessione. Vuoi riprovare?");
-        MsgNewAppVersion = QStringLiteral("E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma all'indirizzo:")
-                           + cr + QStringLiteral("*UPDATEURL*") + cr + cr + QStringLiteral("Vuoi scaricarlo ora?");
-        MsgPareggioImpossibile = QStringLiteral("pareggio ?!!!");
-    }
-    if (AppLanguage == QLatin1String("EN")) {
-        Menu().Item(QStringLiteral("MenuArchivio"))->setText(QStringLiteral("File"));
-        Menu().Item(QStringLiteral("MenuEdit"))->setText(QStringLiteral("Edit"));
-        DaStabilireTxt = QStringLiteral("(not fixed)");
-        NomeDB = QStringLiteral("Quarzola DB (EN).tdb");
-        NomeDBOnLine = makerServer() + QStringLiteral("/quarzola/onlineupdate/db_quarzola_en.txt");
-        MsgConnessioneinCorso = QStringLiteral("Contacting host ...");
-        MsgHostContattato = QStringLiteral("Host contacted. Waiting for reply ...");
-        MsgAggiornamentoInCorso = QStringLiteral("Updating results. Please wait ...");
-        MsgCalcoloTimezoneInCorso = QStringLiteral("Computing timezone difference. Please wait...");
-        MsgErroreDiConnessione = QStringLiteral("A connection error occurred. Retry ?");
-        MsgNewAppVersion = QStringLiteral("A new version (v *VERSIONNUMBER*) of this application is available at:")
-                           + cr + QStringLiteral("*UPDATEURL*") + cr + cr + QStringLiteral("Do you want to download it?");
-        MsgPareggioImpossibile = QStringLiteral("draws ?!!!");
+    const bool italian = AppLanguage == QLatin1String("IT");
+    if (italian || AppLanguage == QLatin1String("EN")) {
+        // Each text as the Italian build says it, then as the English one does.
+        const auto text = [italian](const char *it, const char *en) { return QString::fromUtf8(italian ? it : en); };
+        if (!italian) {
+            Menu().Item(QStringLiteral("MenuArchivio"))->setText(QStringLiteral("File"));
+            Menu().Item(QStringLiteral("MenuEdit"))->setText(QStringLiteral("Edit"));
+        }
+        DaStabilireTxt = text("(da stabilire)", "(not fixed)");
+        NomeDB = text("Quarzola DB (ITA).tdb", "Quarzola DB (EN).tdb");
+        NomeDBOnLine = makerServer() + text("/quarzola/onlineupdate/db_quarzola_it.txt", "/quarzola/onlineupdate/db_quarzola_en.txt");
+        MsgConnessioneinCorso = text("Connessione al server in corso ...", "Contacting host ...");
+        MsgHostContattato = text("Server contattato. Attendo risposta ...", "Host contacted. Waiting for reply ...");
+        MsgAggiornamentoInCorso = text("Aggiornamento in corso. Attendere ...", "Updating results. Please wait ...");
+        MsgCalcoloTimezoneInCorso = text("Calcolo della differenza oraria in corso. Attendere...",
+                                         "Computing timezone difference. Please wait...");
+        MsgErroreDiConnessione = text("Errore di connessione. Vuoi riprovare?", "A connection error occurred. Retry ?");
+        // Its lines end in a carriage return.
+        MsgNewAppVersion = text("E' disponibile una nuova versione (v *VERSIONNUMBER*) del programma all'indirizzo:\r"
+                                "*UPDATEURL*\r\rVuoi scaricarlo ora?",
+                                "A new version (v *VERSIONNUMBER*) of this application is available at:\r"
+                                "*UPDATEURL*\r\rDo you want to download it?");
+        MsgPareggioImpossibile = text("pareggio ?!!!", "draws ?!!!");
     }
     DonationURL = paymentServer() + QStringLiteral("/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=") + donationButton();
     iPhoneVersionURL = makerServer() + QStringLiteral("/quarzola/iphone/");
@@ -226,24 +222,26 @@ void AppClass::Event_EnableMenuItems()
 {
     MenuBarClass &m = Menu();
     if (AppLanguage == QLatin1String("EN")) {
+        static const std::pair<const char *, const char *> captions[] = {
+            {"SaveDatabase", "Save Results Database"},
+            {"OpzioniAggiornaOnline", "Online Update..."},
+            {"SetTimezone", "Set Timezone..."},
+            {"SetProxy", "Set Proxy..."},
+            {"GotoSite", "Go to Quarzola web site..."},
+            {"MakeDonation", "Make a donation..."},
+            {"FileQuit", "Quit"},
+            {"EditUndo", "Undo"},
+            {"EditCut", "Cut"},
+            {"EditCopy", "Copy"},
+            {"EditPaste", "Paste"},
+            {"EditClear", "Clear"},
+        };
         m.Item(QStringLiteral("Appleinfosu"))->setText(QStringLiteral("About ") + AppName + QStringLiteral(" ..."));
-        m.Item(QStringLiteral("SaveDatabase"))->setText(QStringLiteral("Save Results Database"));
-        m.Item(QStringLiteral("OpzioniAggiornaOnline"))->setText(QStringLiteral("Online Update..."));
-        m.Item(QStringLiteral("SetTimezone"))->setText(QStringLiteral("Set Timezone..."));
-        m.Item(QStringLiteral("SetProxy"))->setText(QStringLiteral("Set Proxy..."));
-        m.Item(QStringLiteral("GotoSite"))->setText(QStringLiteral("Go to Quarzola web site..."));
-        m.Item(QStringLiteral("MakeDonation"))->setText(QStringLiteral("Make a donation..."));
-        m.Item(QStringLiteral("FileQuit"))->setText(QStringLiteral("Quit"));
-        m.Item(QStringLiteral("EditUndo"))->setText(QStringLiteral("Undo"));
-        m.Item(QStringLiteral("EditCut"))->setText(QStringLiteral("Cut"));
-        m.Item(QStringLiteral("EditCopy"))->setText(QStringLiteral("Copy"));
-        m.Item(QStringLiteral("EditPaste"))->setText(QStringLiteral("Paste"));
-        m.Item(QStringLiteral("EditClear"))->setText(QStringLiteral("Clear"));
+        for (const auto &[item, caption] : captions)
+            m.Item(QString::fromLatin1(item))->setText(QString::fromLatin1(caption));
     }
-    m.Item(QStringLiteral("OpzioniAggiornaOnline"))->Enable();
-    m.Item(QStringLiteral("SetProxy"))->Enable();
-    m.Item(QStringLiteral("GotoSite"))->Enable();
-    m.Item(QStringLiteral("MakeDonation"))->Enable();
+    for (const char *item : {"OpzioniAggiornaOnline", "SetProxy", "GotoSite", "MakeDonation"})
+        m.Item(QString::fromLatin1(item))->Enable();
     if (DatiModificati)
         m.Item(QStringLiteral("SaveDatabase"))->Enable();
 }

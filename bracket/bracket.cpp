@@ -372,28 +372,29 @@ const StoredRound kStoredRounds[] = {
     {"RisultatoSemiFinali", dbline::kSemiFinals}, {"RisultatoTerzo", dbline::kThirdPlace},
     {"RisultatoFinale", dbline::kFinal},
 };
+
+// Calls visit(field, line) for each score field of the open main window, with its database line, in the file's order.
+template <class Visit> void forEachStoredScore(Visit visit)
+{
+    if (!Window1Exists())
+        return;
+    const Window1Class &w = *Window1();
+    for (const StoredRound &r : kStoredRounds)
+        for (int s = 0; s < r.lines.count; ++s)
+            if (fw::TextField *f = scoreField(w, r.scores, s))
+                visit(*f, r.lines.Slot(s));
+}
 } // namespace
 
 void AppClass::LeggiRisultatiTabellone()
 {
-    if (!Window1Exists())
-        return;
-    const Window1Class &w = *Window1();
-    for (const StoredRound &r : kStoredRounds)
-        for (int s = 0; s < r.lines.count; ++s)
-            if (fw::TextField *f = scoreField(w, r.scores, s))
-                f->setText(Riga[r.lines.Slot(s)]); // whole: the two-character limit is for typing
+    // Whole: the two-character limit is for typing.
+    forEachStoredScore([this](fw::TextField &f, int line) { f.setText(Riga[line]); });
 }
 
 void AppClass::AggiornaRisultatiTabellone()
 {
-    if (!Window1Exists())
-        return;
-    const Window1Class &w = *Window1();
-    for (const StoredRound &r : kStoredRounds)
-        for (int s = 0; s < r.lines.count; ++s)
-            if (fw::TextField *f = scoreField(w, r.scores, s))
-                Riga[r.lines.Slot(s)] = StoredScore(f->Text());
+    forEachStoredScore([this](fw::TextField &f, int line) { Riga[line] = StoredScore(f.Text()); });
 }
 
 // ------------------------------------------------------------------ slots, flags and score fields

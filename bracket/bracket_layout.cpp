@@ -1,6 +1,7 @@
 // The bracket page's controls, in creation order (also their stacking order). Each
 // kind of control has its defaults below, so a row shows only what makes it differ:
-// its place in the creation order, name, index, position, tab index and parent.
+// its place in the creation order, name, index, position, tab index and parent. The
+// match boxes share one drawing, so each is one line: where it stands and its lines' names.
 #include "mainwindow/layout.h"
 #include "pictures/pictures.h"
 
@@ -128,145 +129,73 @@ ControlDef timeZoneCopy(int seq, const char *name, int tabIndex)
     }
     return {};
 }
-} // namespace
 
-const std::vector<ControlDef> &BracketControls()
+// A round's arrays: its match box b holds the round's slots 2(b - firstBox) and the one after.
+struct Round {
+    const char *flags, *teams, *scores;
+    int firstBox;
+};
+const Round kOttavi{"BandieraOttavi", "OttaviSquadra", "RisultatoOttavi", 0};
+const Round kQuarti{"BandieraQuarti", "QuartiSquadra", "RisultatoQuarti", 8};
+const Round kSemiFinali{"BandieraSemiFinali", "SemifinaleSquadra", "RisultatoSemiFinali", 12};
+const Round kTerzo{"BandieraTerzo", "TerzoSquadra", "RisultatoTerzo", 15};
+
+// Where a match box strays from the common drawing.
+struct Quirks {
+    int firstTeamDrop = 0; // the first team name stands that many pixels lower
+    int dividerEnd = 0;    // the divider between the teams runs on to this x
+};
+
+// The flags, names and score fields of the match boxes take their tab indices in creation order.
+int tabOf(int seq) { return seq - 251; }
+
+// Match box b at (left, top) and what lies in it, in creation order from seq: the flags,
+// team names and score fields of its two slots, the second row 19 pixels below the first
+// (its name 20), then the line under the box and the divider between the two teams.
+void addMatch(std::vector<ControlDef> &rows, int seq, const Round &r, int b, QPoint at, const char *lineBelow,
+              const char *divider, Quirks q = {})
 {
-    const QString R42 = QStringLiteral("Rectangle42");
-    static const std::vector<ControlDef> controls = {
-        // Round of 16: box k at (25, 51 + 52k); slots 2k and 2k+1.
-        matchBox(252, 0, 25, 51),
-        flag(253, "BandieraOttavi", 0, 31, 53, 2, inBox(0)),
-        flag(254, "BandieraOttavi", 1, 31, 72, 3, inBox(0)),
-        team(255, "OttaviSquadra", 0, 62, 53, 4, inBox(0)),
-        team(256, "OttaviSquadra", 1, 62, 73, 5, inBox(0)),
-        score(257, "RisultatoOttavi", 0, 165, 51, 6, inBox(0)),
-        score(258, "RisultatoOttavi", 1, 165, 70, 7, inBox(0)),
-        line(259, "Line1", 25, 89, 179, 89, inBox(0)),
-        line(260, "Line3", 25, 70, 165, 70, inBox(0)),
-        matchBox(261, 1, 25, 103),
-        flag(262, "BandieraOttavi", 2, 31, 105, 11, inBox(1)),
-        flag(263, "BandieraOttavi", 3, 31, 124, 12, inBox(1)),
-        team(264, "OttaviSquadra", 2, 62, 105, 13, inBox(1)),
-        team(265, "OttaviSquadra", 3, 62, 125, 14, inBox(1)),
-        score(266, "RisultatoOttavi", 2, 165, 103, 15, inBox(1)),
-        score(267, "RisultatoOttavi", 3, 165, 122, 16, inBox(1)),
-        line(268, "Line4", 25, 141, 179, 141, inBox(1)),
-        line(269, "Line6", 25, 122, 165, 122, inBox(1)),
-        matchBox(270, 2, 25, 155),
-        flag(271, "BandieraOttavi", 4, 31, 157, 20, inBox(2)),
-        flag(272, "BandieraOttavi", 5, 31, 176, 21, inBox(2)),
-        team(273, "OttaviSquadra", 4, 62, 157, 22, inBox(2)),
-        team(274, "OttaviSquadra", 5, 62, 177, 23, inBox(2)),
-        score(275, "RisultatoOttavi", 4, 165, 155, 24, inBox(2)),
-        score(276, "RisultatoOttavi", 5, 165, 174, 25, inBox(2)),
-        line(277, "Line7", 25, 193, 179, 193, inBox(2)),
-        line(278, "Line9", 25, 174, 165, 174, inBox(2)),
-        matchBox(279, 3, 25, 207),
-        flag(280, "BandieraOttavi", 6, 31, 209, 29, inBox(3)),
-        flag(281, "BandieraOttavi", 7, 31, 228, 30, inBox(3)),
-        team(282, "OttaviSquadra", 6, 62, 209, 31, inBox(3)),
-        team(283, "OttaviSquadra", 7, 62, 229, 32, inBox(3)),
-        score(284, "RisultatoOttavi", 6, 165, 207, 33, inBox(3)),
-        score(285, "RisultatoOttavi", 7, 165, 226, 34, inBox(3)),
-        line(286, "Line10", 25, 245, 179, 245, inBox(3)),
-        line(287, "Line12", 25, 226, 165, 226, inBox(3)),
-        matchBox(288, 4, 25, 259),
-        flag(289, "BandieraOttavi", 8, 31, 261, 38, inBox(4)),
-        flag(290, "BandieraOttavi", 9, 31, 280, 39, inBox(4)),
-        team(291, "OttaviSquadra", 8, 62, 261, 40, inBox(4)),
-        team(292, "OttaviSquadra", 9, 62, 281, 41, inBox(4)),
-        score(293, "RisultatoOttavi", 8, 165, 259, 42, inBox(4)),
-        score(294, "RisultatoOttavi", 9, 165, 278, 43, inBox(4)),
-        line(295, "Line13", 25, 297, 179, 297, inBox(4)),
-        line(296, "Line15", 25, 278, 165, 278, inBox(4)),
-        matchBox(297, 5, 25, 311),
-        flag(298, "BandieraOttavi", 10, 31, 313, 47, inBox(5)),
-        flag(299, "BandieraOttavi", 11, 31, 332, 48, inBox(5)),
-        team(300, "OttaviSquadra", 10, 62, 313, 49, inBox(5)),
-        team(301, "OttaviSquadra", 11, 62, 333, 50, inBox(5)),
-        score(302, "RisultatoOttavi", 10, 165, 311, 51, inBox(5)),
-        score(303, "RisultatoOttavi", 11, 165, 330, 52, inBox(5)),
-        line(304, "Line16", 25, 349, 179, 349, inBox(5)),
-        line(305, "Line18", 25, 330, 165, 330, inBox(5)),
-        matchBox(306, 6, 25, 363),
-        flag(307, "BandieraOttavi", 12, 31, 365, 56, inBox(6)),
-        flag(308, "BandieraOttavi", 13, 31, 384, 57, inBox(6)),
-        team(309, "OttaviSquadra", 12, 62, 366, 58, inBox(6)), // one pixel lower than its row
-        team(310, "OttaviSquadra", 13, 62, 385, 59, inBox(6)),
-        score(311, "RisultatoOttavi", 12, 165, 363, 60, inBox(6)),
-        score(312, "RisultatoOttavi", 13, 165, 382, 61, inBox(6)),
-        line(313, "Line19", 25, 401, 179, 401, inBox(6)),
-        line(314, "Line21", 25, 382, 165, 382, inBox(6)),
-        matchBox(315, 7, 25, 415),
-        flag(316, "BandieraOttavi", 14, 31, 417, 65, inBox(7)),
-        flag(317, "BandieraOttavi", 15, 31, 436, 66, inBox(7)),
-        team(318, "OttaviSquadra", 14, 62, 417, 67, inBox(7)),
-        team(319, "OttaviSquadra", 15, 62, 437, 68, inBox(7)),
-        score(320, "RisultatoOttavi", 14, 165, 415, 69, inBox(7)),
-        score(321, "RisultatoOttavi", 15, 165, 434, 70, inBox(7)),
-        line(322, "Line22", 25, 453, 179, 453, inBox(7)),
-        line(323, "Line24", 25, 434, 165, 434, inBox(7)),
+    const int s = 2 * (b - r.firstBox);
+    const int left = at.x(), top = at.y();
+    const QString box = inBox(b);
+    rows.insert(rows.end(), {
+        matchBox(seq, b, left, top),
+        flag(seq + 1, r.flags, s, left + 6, top + 2, tabOf(seq + 1), box),
+        flag(seq + 2, r.flags, s + 1, left + 6, top + 21, tabOf(seq + 2), box),
+        team(seq + 3, r.teams, s, left + 37, top + 2 + q.firstTeamDrop, tabOf(seq + 3), box),
+        team(seq + 4, r.teams, s + 1, left + 37, top + 22, tabOf(seq + 4), box),
+        score(seq + 5, r.scores, s, left + 140, top, tabOf(seq + 5), box),
+        score(seq + 6, r.scores, s + 1, left + 140, top + 19, tabOf(seq + 6), box),
+        line(seq + 7, lineBelow, left, top + 38, left + 154, top + 38, box),
+        line(seq + 8, divider, left, top + 19, q.dividerEnd ? q.dividerEnd : left + 140, top + 19, box),
+    });
+}
 
-        // Quarter-finals: box 8 + k at (200, 71 + 104k).
-        matchBox(324, 8, 200, 71),
-        flag(325, "BandieraQuarti", 0, 206, 73, 74, inBox(8)),
-        flag(326, "BandieraQuarti", 1, 206, 92, 75, inBox(8)),
-        team(327, "QuartiSquadra", 0, 237, 73, 76, inBox(8)),
-        team(328, "QuartiSquadra", 1, 237, 93, 77, inBox(8)),
-        score(329, "RisultatoQuarti", 0, 340, 71, 78, inBox(8)),
-        score(330, "RisultatoQuarti", 1, 340, 90, 79, inBox(8)),
-        line(331, "Line25", 200, 109, 354, 109, inBox(8)),
-        line(332, "Line27", 200, 90, 340, 90, inBox(8)),
-        matchBox(333, 9, 200, 175),
-        flag(334, "BandieraQuarti", 2, 206, 177, 83, inBox(9)),
-        flag(335, "BandieraQuarti", 3, 206, 196, 84, inBox(9)),
-        team(336, "QuartiSquadra", 2, 237, 177, 85, inBox(9)),
-        team(337, "QuartiSquadra", 3, 237, 197, 86, inBox(9)),
-        score(338, "RisultatoQuarti", 2, 340, 175, 87, inBox(9)),
-        score(339, "RisultatoQuarti", 3, 340, 194, 88, inBox(9)),
-        line(340, "Line28", 200, 213, 354, 213, inBox(9)),
-        line(341, "Line30", 200, 194, 340, 194, inBox(9)),
-        matchBox(342, 10, 200, 279),
-        flag(343, "BandieraQuarti", 4, 206, 281, 92, inBox(10)),
-        flag(344, "BandieraQuarti", 5, 206, 300, 93, inBox(10)),
-        team(345, "QuartiSquadra", 4, 237, 281, 94, inBox(10)),
-        team(346, "QuartiSquadra", 5, 237, 301, 95, inBox(10)),
-        score(347, "RisultatoQuarti", 4, 340, 279, 96, inBox(10)),
-        score(348, "RisultatoQuarti", 5, 340, 298, 97, inBox(10)),
-        line(349, "Line31", 200, 317, 354, 317, inBox(10)),
-        line(350, "Line33", 200, 298, 340, 298, inBox(10)),
-        matchBox(351, 11, 200, 383),
-        flag(352, "BandieraQuarti", 6, 206, 385, 101, inBox(11)),
-        flag(353, "BandieraQuarti", 7, 206, 404, 102, inBox(11)),
-        team(354, "QuartiSquadra", 6, 237, 386, 103, inBox(11)), // one pixel lower than its row
-        team(355, "QuartiSquadra", 7, 237, 405, 104, inBox(11)),
-        score(356, "RisultatoQuarti", 6, 340, 383, 105, inBox(11)),
-        score(357, "RisultatoQuarti", 7, 340, 402, 106, inBox(11)),
-        line(358, "Line34", 200, 421, 354, 421, inBox(11)),
-        line(359, "Line36", 200, 402, 340, 402, inBox(11)),
+std::vector<ControlDef> bracketRows()
+{
+    std::vector<ControlDef> rows;
+    // Round of 16: box k at (25, 51 + 52k); slots 2k and 2k+1.
+    addMatch(rows, 252, kOttavi, 0, {25, 51}, "Line1", "Line3");
+    addMatch(rows, 261, kOttavi, 1, {25, 103}, "Line4", "Line6");
+    addMatch(rows, 270, kOttavi, 2, {25, 155}, "Line7", "Line9");
+    addMatch(rows, 279, kOttavi, 3, {25, 207}, "Line10", "Line12");
+    addMatch(rows, 288, kOttavi, 4, {25, 259}, "Line13", "Line15");
+    addMatch(rows, 297, kOttavi, 5, {25, 311}, "Line16", "Line18");
+    addMatch(rows, 306, kOttavi, 6, {25, 363}, "Line19", "Line21", {.firstTeamDrop = 1});
+    addMatch(rows, 315, kOttavi, 7, {25, 415}, "Line22", "Line24");
 
-        // Semi-finals: boxes 12 and 13 at (375, 89) and (375, 297).
-        matchBox(360, 12, 375, 89),
-        flag(361, "BandieraSemiFinali", 0, 381, 91, 110, inBox(12)),
-        flag(362, "BandieraSemiFinali", 1, 381, 110, 111, inBox(12)),
-        team(363, "SemifinaleSquadra", 0, 412, 91, 112, inBox(12)),
-        team(364, "SemifinaleSquadra", 1, 412, 111, 113, inBox(12)),
-        score(365, "RisultatoSemiFinali", 0, 515, 89, 114, inBox(12)),
-        score(366, "RisultatoSemiFinali", 1, 515, 108, 115, inBox(12)),
-        line(367, "Line44", 375, 127, 529, 127, inBox(12)),
-        line(368, "Line46", 375, 108, 515, 108, inBox(12)),
-        matchBox(369, 13, 375, 297),
-        flag(370, "BandieraSemiFinali", 2, 381, 299, 119, inBox(13)),
-        flag(371, "BandieraSemiFinali", 3, 381, 318, 120, inBox(13)),
-        team(372, "SemifinaleSquadra", 2, 412, 299, 121, inBox(13)),
-        team(373, "SemifinaleSquadra", 3, 412, 319, 122, inBox(13)),
-        score(374, "RisultatoSemiFinali", 2, 515, 297, 123, inBox(13)),
-        score(375, "RisultatoSemiFinali", 3, 515, 316, 124, inBox(13)),
-        line(376, "Line47", 375, 335, 529, 335, inBox(13)),
-        line(377, "Line49", 375, 316, 515, 316, inBox(13)),
+    // Quarter-finals: box 8 + k at (200, 71 + 104k).
+    addMatch(rows, 324, kQuarti, 8, {200, 71}, "Line25", "Line27");
+    addMatch(rows, 333, kQuarti, 9, {200, 175}, "Line28", "Line30");
+    addMatch(rows, 342, kQuarti, 10, {200, 279}, "Line31", "Line33");
+    addMatch(rows, 351, kQuarti, 11, {200, 383}, "Line34", "Line36", {.firstTeamDrop = 1});
 
-        // The final: a larger box, without lines of its own.
+    // Semi-finals: boxes 12 and 13 at (375, 89) and (375, 297).
+    addMatch(rows, 360, kSemiFinali, 12, {375, 89}, "Line44", "Line46");
+    addMatch(rows, 369, kSemiFinali, 13, {375, 297}, "Line47", "Line49");
+
+    // The final: a larger box, without lines of its own.
+    rows.insert(rows.end(), {
         matchBox(378, 14, 407, 162, 180, 45),
         flag(379, "BandieraFinale", 0, 413, 165, 128, inBox(14)),
         flag(380, "BandieraFinale", 1, 413, 188, 129, inBox(14)),
@@ -274,18 +203,11 @@ const std::vector<ControlDef> &BracketControls()
         team(382, "FinaleSquadra", 1, 445, 188, 131, inBox(14), 115),
         score(383, "RisultatoFinale", 0, 569, 163, 132, inBox(14)),
         score(384, "RisultatoFinale", 1, 569, 185, 133, inBox(14)),
-
-        // The third-place match; its divider runs on to x 571.
-        matchBox(385, 15, 418, 235),
-        flag(386, "BandieraTerzo", 0, 424, 237, 135, inBox(15)),
-        flag(387, "BandieraTerzo", 1, 424, 256, 136, inBox(15)),
-        team(388, "TerzoSquadra", 0, 455, 237, 137, inBox(15)),
-        team(389, "TerzoSquadra", 1, 455, 257, 138, inBox(15)),
-        score(390, "RisultatoTerzo", 0, 558, 235, 139, inBox(15)),
-        score(391, "RisultatoTerzo", 1, 558, 254, 140, inBox(15)),
-        line(392, "Line100", 418, 273, 572, 273, inBox(15)),
-        line(393, "Line102", 418, 254, 571, 254, inBox(15)),
-
+    });
+    // The third-place match; its divider runs on to x 571.
+    addMatch(rows, 385, kTerzo, 15, {418, 235}, "Line100", "Line102", {.dividerEnd = 571});
+    const QString R42 = QStringLiteral("Rectangle42");
+    rows.insert(rows.end(), {
         // Date bars, each followed by its label (dates 14 and 15 come later).
         bar(394, "Rectangle1", 25, 39, 156, 13, kRound16Blue),
         date(395, 0, 27, 40, "Rectangle1", "26/6/2010 - Ore 16,00 - Port Elizabeth"),
@@ -358,20 +280,25 @@ const std::vector<ControlDef> &BracketControls()
         timeZoneCopy(619, "tastoImpostaFuso", 154),
         timeZoneCopy(620, "TestoDifferenzaFuso", 155),
 
-        // The group-position labels beside the round of 16, and the boxes' left edges.
+        // The group-position labels beside the round of 16.
         canvas(629, "Canvas9", fw::kNoIndex, 2, 39, 20, 414, 165, kPageParent, etichettegironiottavi),
-        line(630, "Line2", 25, 47, 25, 89),
-        line(631, "Line5", 25, 99, 25, 141),
-        line(632, "Line8", 25, 151, 25, 193),
-        line(633, "Line11", 25, 203, 25, 245),
-        line(634, "Line14", 25, 255, 25, 297),
-        line(635, "Line17", 25, 307, 25, 349),
-        line(636, "Line20", 25, 359, 25, 401),
-        line(637, "Line23", 25, 411, 25, 453),
+    });
+    // The left edge of round-of-16 box k, from within the date bar above it down to the box's bottom line.
+    static const char *const leftEdges[8] = {"Line2", "Line5", "Line8", "Line11", "Line14", "Line17", "Line20", "Line23"};
+    for (int k = 0; k < 8; ++k)
+        rows.push_back(line(630 + k, leftEdges[k], 25, 47 + 52 * k, 25, 89 + 52 * k));
+    rows.insert(rows.end(), {
         line(638, "Line43", 408, 207, 585, 207),
         line(639, "Line51", 407, 184, 586, 184),
         line(640, "Line101", 418, 231, 418, 273),
         line(641, "Line96", 586, 158, 586, 207),
-    };
+    });
+    return rows;
+}
+} // namespace
+
+const std::vector<ControlDef> &BracketControls()
+{
+    static const std::vector<ControlDef> controls = bracketRows();
     return controls;
 }

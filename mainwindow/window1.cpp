@@ -10,6 +10,7 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <utility>
 
 namespace {
 QPointer<Window1Class> &instance()
@@ -115,6 +116,39 @@ void Window1Class::_CreateControls20() { createPart(20); }
 void Window1Class::_CreateControls21() { createPart(21); }
 void Window1Class::_CreateControls22() { createPart(22); }
 
+namespace {
+using Creator = fw::Control *(*)(Window1Class &, const ControlDef &, fw::Picture);
+
+template <class T> fw::Control *create(Window1Class &w, const ControlDef &d, fw::Picture picture)
+{
+    return w.createControl<T>(d.name, d.index, d.textSize, d.props, picture);
+}
+
+// The class each kind of control in the layout is made of.
+const std::pair<fw::ControlKind, Creator> kCreators[] = {
+    {fw::ControlKind::TabPanel, create<fw::TabPanel>},
+    {fw::ControlKind::GroupBox, create<fw::GroupBox>},
+    {fw::ControlKind::PopupMenu, create<fw::PopupMenu>},
+    {fw::ControlKind::StaticText, create<fw::StaticText>},
+    {fw::ControlKind::BevelButton, create<fw::BevelButton>},
+    {fw::ControlKind::ProgressWheel, create<fw::ProgressWheel>},
+    {fw::ControlKind::Separator, create<fw::Separator>},
+    {fw::ControlKind::Canvas, create<fw::Canvas>},
+    {fw::ControlKind::Rectangle, create<fw::Rectangle>},
+    {fw::ControlKind::Line, create<fw::Line>},
+    {fw::ControlKind::TextField, create<fw::TextField>},
+    {fw::ControlKind::ListBox, create<fw::ListBox>},
+};
+
+Creator creatorOf(fw::ControlKind kind)
+{
+    for (const auto &[k, creator] : kCreators)
+        if (k == kind)
+            return creator;
+    return nullptr;
+}
+} // namespace
+
 // Creates the controls of one layout part, in their order: construct, add under the
 // name, picture, text size, property set, then the handlers.
 void Window1Class::createPart(int part)
@@ -123,23 +157,8 @@ void Window1Class::createPart(int part)
         if (d.part != part)
             continue;
         fw::Picture picture = d.picture ? d.picture() : nullptr;
-        fw::Control *c = nullptr;
-        switch (d.kind) {
-        case fw::ControlKind::TabPanel: c = createControl<fw::TabPanel>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::GroupBox: c = createControl<fw::GroupBox>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::PopupMenu: c = createControl<fw::PopupMenu>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::StaticText: c = createControl<fw::StaticText>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::BevelButton: c = createControl<fw::BevelButton>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::ProgressWheel: c = createControl<fw::ProgressWheel>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::Separator: c = createControl<fw::Separator>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::Canvas: c = createControl<fw::Canvas>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::Rectangle: c = createControl<fw::Rectangle>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::Line: c = createControl<fw::Line>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::TextField: c = createControl<fw::TextField>(d.name, d.index, d.textSize, d.props, picture); break;
-        case fw::ControlKind::ListBox: c = createControl<fw::ListBox>(d.name, d.index, d.textSize, d.props, picture); break;
-        default: continue;
-        }
-        installHandlers(c);
+        if (const Creator create = creatorOf(d.kind))
+            installHandlers(create(*this, d, picture));
     }
 }
 

@@ -13,6 +13,15 @@
 #include <sys/socket.h>
 #include <utility>
 
+// A bad reply for a table of cases: what the server writes, the error code the window
+// shows for it, and whether the server resets the connection after it.
+struct BadReply {
+    const char *name;
+    QByteArray reply;
+    int code;
+    bool reset = false;
+};
+
 class LoopbackServer {
 public:
     static constexpr int PauseMs = 40;
@@ -45,6 +54,13 @@ public:
     bool reset = false;      // end with a reset (RST), PauseMs after the last piece, instead of a close
     QList<QByteArray> requests;
     int closedByPeer = 0;
+
+    // Gives a bad reply, whole, to the next request.
+    void serve(const BadReply &bad)
+    {
+        reply = {bad.reply};
+        reset = bad.reset;
+    }
 
     // More bytes on a connection held open.
     void send(const QByteArray &bytes)

@@ -362,12 +362,7 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
     QByteArray noMarker = good, badMonth = good;
     noMarker.replace("converterTop", "converterBottom");
     badMonth.replace("June 11, 2010</b> in America", "Juin 11, 2010</b> in America");
-    const struct {
-        const char *name;
-        QByteArray reply;
-        int code;
-        bool reset = false;
-    } cases[] = {
+    const BadReply cases[] = {
         {"404", "HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", 404},
         {"no title", ok200("<HTML><BODY>Time Zone Converter</BODY></HTML>"), 200},
         {"no marker", ok200(noMarker), 200},
@@ -379,8 +374,7 @@ TEST_F(TimeZoneLookUp, EveryHostileReplyShowsTheErrorTextAndLeavesTheFieldAlone)
         {"the whole page, then a reset", ok200(good, false), fw::HTTPSocket::ErrorConnectionBroken, true},
     };
     for (const auto &c : cases) {
-        service.reply = {c.reply};
-        service.reset = c.reset;
+        service.serve(c);
         service.requests.clear();
         start();
         typeInto(Field()->widget(), QStringLiteral("4"));

@@ -597,12 +597,7 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     ASSERT_TRUE(cutInLine370.endsWith("\r\nSwitzerl"));
     QByteArray withNul = good;
     withNul.replace("South Africa", QByteArray("South\0Africa", 12));
-    const struct {
-        const char *name;
-        QByteArray reply;
-        int code;
-        bool reset = false;
-    } cases[] = {
+    const BadReply cases[] = {
         {"not found", "HTTP/1.0 404 Not Found\r\nContent-Length: 4\r\n\r\n" + good.left(4), 404},
         {"proxy refuses", "HTTP/1.0 407 Proxy Authentication Required\r\n\r\n" + good, 407},
         {"document type in field 2", ok200(join(wrongField, "\r\n")), 200},
@@ -623,8 +618,7 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     const Flags flagsBefore = flags();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        server.reply = {c.reply};
-        server.reset = c.reset;
+        server.serve(c);
         FinestraAggiornaDBClass *w = openUpdateWindow();
         QTest::mouseClick(w->control(QStringLiteral("BottoneOK"))->widget(), Qt::LeftButton);
         ASSERT_TRUE(waitForFailure(w));
