@@ -4,4 +4,7 @@
 
 class PlainWindow;
 
-void AddProgramMeasures(std::vector<Row> &rows, int rounds, PlainWindow *plain);
+// Paints what waits to be painted, as the event loop's next turn would.
+void PaintPending();
+
+void AddProgramMeasures(std::vector<Sample> &samples, int rounds, PlainWindow *plain);
