@@ -5,11 +5,12 @@
 //
 //   bench                                     the whole table
 //   bench --cold program|plain FOLDER SCENE   one first round in a fresh process: prints
-//                                             its microseconds (the parent reads the
-//                                             process's peak memory)
+//                                             its microseconds
 //   bench --start program|plain FOLDER SCENE  a whole process up to its main window
 //                                             painted: prints the monotonic clock then,
-//                                             and the nanoseconds spent reading the scene
+//                                             the nanoseconds and the KiB of heap that
+//                                             reading the scene took (the parent reads
+//                                             the process's peak memory)
 #include "app/app.h"
 #include "app/dialog1.h"
 #include "app/startup.h"
@@ -115,9 +116,9 @@ private:
     bool m_done = false;
 };
 
-[[noreturn]] void reportPainted(qint64 excludedNs)
+[[noreturn]] void reportPainted(qint64 excludedNs, double excludedKiB)
 {
-    std::printf("%lld %lld\n", static_cast<long long>(nowNs()), static_cast<long long>(excludedNs));
+    std::printf("%lld %lld %.0f\n", static_cast<long long>(nowNs()), static_cast<long long>(excludedNs), excludedKiB);
     std::fflush(stdout);
     _exit(0);
 }
@@ -130,8 +131,6 @@ double heapKiB()
 }
 
 // One first round in a fresh process, after the same preparation for both arms.
-// Prints its microseconds and the memory the plain window's scene took once read:
-// a plain program would have that in its code, not in its heap.
 int coldChild(const QString &arm, const QString &folder, const QString &scenePath)
 {
     prepareProgram(folder);
@@ -139,32 +138,30 @@ int coldChild(const QString &arm, const QString &folder, const QString &scenePat
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     double us = 0;
-    double sceneKiB = 0;
     if (arm == QLatin1String("program")) {
         us = timeOnce([&] { startProgram(splash); });
     } else {
-        const double before = heapKiB();
         Scene scene;
         if (!LoadScene(scene, scenePath))
             return 1;
-        sceneKiB = heapKiB() - before;
         us = timeOnce([&] { startPlain(scene); });
     }
-    std::printf("%.1f %.0f\n", us, sceneKiB);
+    std::printf("%.1f\n", us);
     std::fflush(stdout);
     _exit(0);
 }
 
 // A whole process, from its start to its main window painted: the program as its
 // main() starts it, without the splash's wait; the plain program builds only the
-// plain window.
+// plain window. The time and heap that reading the scene takes are reported to be
+// taken off: a plain program would have its window in its code.
 int startChild(QApplication &application, const QString &arm, const QString &folder, const QString &scenePath)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("quarzola"));
     if (arm == QLatin1String("program")) {
         fw::SetApplicationFolder(folder);
         fw::SilentHooks();
-        new WhenPainted([] { return static_cast<QWidget *>(Window1(false)); }, [] { reportPainted(0); });
+        new WhenPainted([] { return static_cast<QWidget *>(Window1(false)); }, [] { reportPainted(0, 0); });
         new WhenPainted([] { return static_cast<QWidget *>(Dialog1(false)); }, [] {
             Dialog1Class *splash = Dialog1(false);
             splash->ctl<fw::Timer>(QStringLiteral("Timer1"))->setMode(0);
@@ -173,12 +170,14 @@ int startChild(QApplication &application, const QString &arm, const QString &fol
         _Startup();
     } else {
         const qint64 before = nowNs();
+        const double heapBefore = heapKiB();
         auto *scene = new Scene;
         if (!LoadScene(*scene, scenePath))
             return 1;
         const qint64 reading = nowNs() - before;
+        const double sceneKiB = heapKiB() - heapBefore;
         auto *w = new PlainWindow(*scene);
-        new WhenPainted([w] { return w; }, [reading] { reportPainted(reading); });
+        new WhenPainted([w] { return w; }, [reading, sceneKiB] { reportPainted(reading, sceneKiB); });
         w->show();
     }
     return application.exec();
@@ -228,7 +227,7 @@ ChildRun runChild(const QStringList &args)
     return r;
 }
 
-// The first round, the whole start and the peak memory, each in fresh processes,
+// The first round, and the whole start with its peak memory, in fresh processes,
 // the arms interleaved.
 void addFreshProcesses(std::vector<Sample> &samples, int count, const QString &folder, const QString &scenePath)
 {
@@ -237,13 +236,13 @@ void addFreshProcesses(std::vector<Sample> &samples, int count, const QString &f
         for (int arm = 0; arm < 2; ++arm) {
             const QString name = arm ? QStringLiteral("plain") : QStringLiteral("program");
             const ChildRun cold = runChild({QStringLiteral("--cold"), name, folder, scenePath});
-            if (cold.ok && cold.out.size() >= 2) {
+            if (cold.ok && !cold.out.isEmpty())
                 first[arm].push_back(cold.out[0].toDouble());
-                memory[arm].push_back(cold.peakKiB - cold.out[1].toDouble());
-            }
             const ChildRun whole = runChild({QStringLiteral("--start"), name, folder, scenePath});
-            if (whole.ok && whole.out.size() >= 2)
+            if (whole.ok && whole.out.size() >= 3) {
                 start[arm].push_back((whole.out[0].toLongLong() - whole.startedNs - whole.out[1].toLongLong()) / 1000.0);
+                memory[arm].push_back(whole.peakKiB - whole.out[2].toDouble());
+            }
         }
     samples.push_back(sampleOf(QStringLiteral("main window: first round, fresh process"), first[0], first[1]));
     samples.push_back(sampleOf(QStringLiteral("start to main window painted, whole process"), start[0], start[1]));
@@ -322,9 +321,9 @@ int main(int argc, char *argv[])
     if (args.size() >= 5 && args[1] == QLatin1String("--start"))
         return startChild(application, args[2], args[3], args[4]);
 
-    const int rounds = envInt("BENCH_ROUNDS", 21);
-    const int runs = envInt("BENCH_RUNS", 2);
-    const int fresh = envInt("BENCH_FRESH", 5);
+    const int rounds = envInt("BENCH_ROUNDS", 31);
+    const int runs = envInt("BENCH_RUNS", 3);
+    const int fresh = envInt("BENCH_FRESH", 9);
 
     // A database with the 2010 group placings, as in the middle of the tournament.
     QTemporaryDir folder, sceneFolder;
@@ -368,7 +367,7 @@ int main(int argc, char *argv[])
         std::vector<Sample> samples;
         PlainWindow *plain = nullptr;
         Dialog1Class *splash = nullptr;
-        samples.push_back(compare(QStringLiteral("main window: build, show, first paint"), rounds,
+        samples.push_back(compare(QStringLiteral("main window, warm: build, show, first paint"), rounds,
                                   [&] {
                                       delete plain;
                                       plain = nullptr;

@@ -215,7 +215,7 @@ void AddProgramMeasures(std::vector<Sample> &samples, int rounds, PlainWindow *p
     PaintPending();
     if (const int n = bare.differences(w))
         std::fprintf(stderr, "warning: the bare statistics differ from the program's in %d cells\n", n);
-    samples.push_back(compare(QStringLiteral("statistics: one run, numbers unchanged"), rounds, nullptr,
+    samples.push_back(compare(QStringLiteral("statistics: run, numbers unchanged"), rounds, nullptr,
                               [&] {
                                   w->AggiornaStatistiche();
                                   finishRun();
@@ -242,9 +242,9 @@ void AddProgramMeasures(std::vector<Sample> &samples, int rounds, PlainWindow *p
         }
         if (const int n = bare.differences(w))
             std::fprintf(stderr, "warning: the bare statistics differ from the program's in %d cells\n", n);
-        samples.push_back(sampleOf(QStringLiteral("statistics: one run after a typed score, repainted"), a, b));
+        samples.push_back(sampleOf(QStringLiteral("statistics: run after a typed score, repainted"), a, b));
     }
-    samples.push_back(compare(QStringLiteral("statistics: run finished at once (no event loop)"), rounds, nullptr,
+    samples.push_back(compare(QStringLiteral("statistics: run finished at once, no event loop"), rounds, nullptr,
                               [&] {
                                   w->AggiornaStatistiche();
                                   w->CompletaStatistiche();

@@ -5,11 +5,11 @@
 // layer. Pictures are kept as file names, never as the program's decoded pixmaps.
 #pragma once
 #include <QBrush>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QKeySequence>
 #include <QPainterPath>
-#include <QColor>
 #include <QPen>
 #include <QRect>
 #include <QRegion>
