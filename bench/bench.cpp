@@ -325,7 +325,8 @@ int main(int argc, char *argv[])
     const int runs = envInt("BENCH_RUNS", 3);
     const int fresh = envInt("BENCH_FRESH", 9);
 
-    // A database with the 2010 group placings, as in the middle of the tournament.
+    // A database in the middle of the tournament: every group match played, the 2010
+    // group placings.
     QTemporaryDir folder, sceneFolder;
     prepareProgram(folder.path());
     App->LeggiDatabase();
@@ -334,6 +335,11 @@ int main(int argc, char *argv[])
              {265, "England"}, {269, "Germany"}, {270, "Ghana"}, {274, "Netherlands"}, {275, "Japan"},
              {279, "Paraguay"}, {280, "Slovakia"}, {284, "Brazil"}, {285, "Portugal"}, {289, "Spain"}, {290, "Chile"}})
         App->Riga[std::size_t(line)] = QString::fromUtf8(team);
+    for (int g = 1; g <= 8; ++g)
+        for (int m = 0; m < 6; ++m) {
+            App->Riga[std::size_t(GroupMatchLine(g, m) + 2)] = QString::number((g + m) % 4);
+            App->Riga[std::size_t(GroupMatchLine(g, m) + 3)] = QString::number((g * m + 1) % 3);
+        }
     App->ComandoSalva();
     QByteArray database;
     if (QFile f(App->DatabasePath()); f.open(QIODevice::ReadOnly))

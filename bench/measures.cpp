@@ -127,6 +127,8 @@ public:
         QHash<QString, int> number;
         for (int i = 0; i < 32; ++i)
             number.insert(textOf(m_teams[i]), i);
+        // The database spells one team its own way.
+        number.insert(QStringLiteral("New Zeland"), number.value(QStringLiteral("New Zealand"), 32));
         const auto count = [&](const QString &a, const QString &b, const QString &sa, const QString &sb) {
             const int ka = number.value(a, 32), kb = number.value(b, 32);
             if (a.isEmpty() || b.isEmpty() || ka == 32 || kb == 32 || sa.isEmpty() || sb.isEmpty())
@@ -141,12 +143,10 @@ public:
             else
                 ++t[ka][4], ++t[kb][2];
         };
-        // Group g's match m: its teams on lines 31 g - 25 + 5 m and the next, its scores
-        // on the two after (lines counted from 1, the list from 0).
-        const QStringList &lines = m_plain->lines;
+        const QStringList &lines = m_plain->lines; // from 0
         for (int g = 1; g <= 8; ++g)
             for (int m = 0; m < 6; ++m) {
-                const int teamA = 31 * g - 25 + 5 * m - 1;
+                const int teamA = GroupMatchLine(g, m) - 1;
                 count(lines.value(teamA), lines.value(teamA + 1), lines.value(teamA + 2), lines.value(teamA + 3));
             }
         for (const Match &m : m_knockout)
