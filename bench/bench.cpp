@@ -363,7 +363,7 @@ int main(int argc, char *argv[])
     if (!SaveScene(scene, scenePath))
         return 1;
     std::printf("platform: %s; %d runs of %d rounds a measure, %d fresh processes an arm a run;\n"
-                "each figure: the median of the runs' medians [lowest-highest]\n%s\n",
+                "each figure: the median of the runs' medians [lowest-highest], a ratio that of a run's medians\n%s\n",
                 qPrintable(QGuiApplication::platformName()), runs, rounds, fresh, qPrintable(likeness(scene)));
     std::fflush(stdout);
 
