@@ -1,214 +1,268 @@
 #include "bench/baseline.h"
-#include "mainwindow/layout.h"
+#include "framework/picture.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QFile>
-#include <QFrame>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
-#include <QProgressBar>
-#include <QTabWidget>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
-#include <cstring>
 
 namespace {
-const fw::PropValue *findProp(const fw::PropertySet &set, const char *key)
-{
-    for (const fw::Prop &p : set)
-        if (!std::strcmp(p.key, key))
-            return &p.value;
-    return nullptr;
-}
-int intOf(const fw::PropertySet &set, const char *key)
-{
-    const fw::PropValue *v = findProp(set, key);
-    return v ? fw::asInt(*v) : 0;
-}
-QString textOf(const fw::PropertySet &set, const char *key)
-{
-    const fw::PropValue *v = findProp(set, key);
-    return v ? fw::asString(*v) : QString();
-}
-bool boolOf(const fw::PropertySet &set, const char *key)
-{
-    const fw::PropValue *v = findProp(set, key);
-    return v && fw::asBool(*v);
-}
 
-class PictureWidget : public QWidget {
+// A widget that paints what the program's painted widget painted.
+class Drawing : public QWidget {
 public:
-    PictureWidget(fw::Picture p, QWidget *parent) : QWidget(parent), m_picture(std::move(p)) {}
+    Drawing(const Scene &scene, const PaintOps *ops, QWidget *parent) : QWidget(parent), m_scene(scene), m_ops(ops) {}
+    void setOps(const PaintOps *ops)
+    {
+        m_ops = ops;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        if (m_picture) {
-            QPainter g(this);
-            g.drawPixmap(0, 0, *m_picture);
-        }
+        QPainter p(this);
+        ReplayOps(p, *m_ops, [this](int i) { return PlainPicture(m_scene, i); });
     }
 
 private:
-    fw::Picture m_picture;
+    const Scene &m_scene;
+    const PaintOps *m_ops;
 };
+
+// A list: its rows, and the drawing of those it shows.
+class List : public QAbstractScrollArea {
+public:
+    List(const Scene &scene, const SceneNode &n, QWidget *parent)
+        : QAbstractScrollArea(parent), m_scene(scene), m_ops(&n.ops), m_rows(n.rows)
+    {
+        setFrameShape(QFrame::Shape(n.frameShape));
+        setFrameShadow(QFrame::Shadow(n.frameShadow));
+        if (n.flags & SceneNode::AlwaysScroll)
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        verticalScrollBar()->setRange(0, n.scrollMax);
+        verticalScrollBar()->setPageStep(n.scrollPage);
+        verticalScrollBar()->setSingleStep(n.scrollStep);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(viewport());
+        ReplayOps(p, *m_ops, [this](int i) { return PlainPicture(m_scene, i); });
+    }
+
+private:
+    const Scene &m_scene;
+    const PaintOps *m_ops;
+    std::vector<QStringList> m_rows;
+};
+
+void setColours(QWidget *w, const Colours &colours)
+{
+    if (colours.empty())
+        return;
+    QPalette pal = w->palette();
+    for (const ColourChange &c : colours)
+        pal.setColor(QPalette::ColorGroup(c.group), QPalette::ColorRole(c.role), c.colour);
+    w->setPalette(pal);
+}
+
+QWidget *make(const Scene &scene, const SceneNode &n, const QString &text, QWidget *parent)
+{
+    switch (n.kind) {
+    case SceneNode::Container: return new QWidget(parent);
+    case SceneNode::Drawing: return new Drawing(scene, &n.ops, parent);
+    case SceneNode::Label: {
+        auto *l = new QLabel(parent);
+        l->setTextFormat(Qt::TextFormat(n.current));
+        l->setAlignment(Qt::Alignment(n.alignment));
+        l->setWordWrap(n.flags & SceneNode::WordWrap);
+        l->setText(text);
+        return l;
+    }
+    case SceneNode::LineEdit: {
+        auto *e = new QLineEdit(text, parent);
+        e->setAlignment(Qt::Alignment(n.alignment));
+        e->setReadOnly(n.flags & SceneNode::ReadOnly);
+        e->setFrame(!(n.flags & SceneNode::NoFrame));
+        if (n.flags & SceneNode::Password)
+            e->setEchoMode(QLineEdit::Password);
+        return e;
+    }
+    case SceneNode::ComboBox: {
+        auto *c = new QComboBox(parent);
+        c->addItems(n.items);
+        for (int s : n.separators) {
+            c->removeItem(s);
+            c->insertSeparator(s);
+        }
+        c->setCurrentIndex(n.current);
+        return c;
+    }
+    case SceneNode::GroupBox: {
+        auto *g = new QGroupBox(n.text, parent);
+        g->setFlat(n.flags & SceneNode::Flat);
+        return g;
+    }
+    case SceneNode::ToolButton: {
+        auto *b = new QToolButton(parent);
+        b->setText(n.text);
+        b->setToolButtonStyle(Qt::ToolButtonStyle(n.current));
+        b->setAutoRaise(n.flags & SceneNode::AutoRaise);
+        if (n.picture >= 0) {
+            b->setIcon(QIcon(PlainPicture(scene, n.picture)));
+            b->setIconSize(n.iconSize);
+        }
+        return b;
+    }
+    case SceneNode::TabBar: {
+        auto *t = new QTabBar(parent);
+        t->setDrawBase(n.flags & SceneNode::DrawBase);
+        t->setExpanding(n.flags & SceneNode::Expanding);
+        if (n.flags & SceneNode::NoFocus)
+            t->setFocusPolicy(Qt::NoFocus);
+        for (const QString &caption : n.items)
+            t->addTab(caption);
+        t->setCurrentIndex(n.current);
+        return t;
+    }
+    case SceneNode::Frame: {
+        auto *f = new QFrame(parent);
+        f->setFrameShape(QFrame::Shape(n.frameShape));
+        f->setFrameShadow(QFrame::Shadow(n.frameShadow));
+        return f;
+    }
+    case SceneNode::List: return new List(scene, n, parent);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-void PlainWindow::build(const QString &databasePath)
+QPixmap PlainPicture(const Scene &scene, int index)
 {
-    QFile f(databasePath);
-    if (f.open(QIODevice::ReadOnly))
-        lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    setFixedSize(593, 462);
-    setWindowTitle(QStringLiteral("Quarzola - World Cup"));
-    auto *content = new QWidget(this);
-    setCentralWidget(content);
-    std::map<std::pair<QString, int>, QRect> rects;
-    std::vector<QWidget *> pages;
-    for (const ControlDef &d : Window1Controls()) {
-        const fw::PropertySet &p = d.props;
-        const QRect rect(intOf(p, "Left"), intOf(p, "Top"), intOf(p, "Width"), intOf(p, "Height"));
-        const QString name = QString::fromLatin1(d.name);
-        rects[{name, d.index}] = rect;
-        // The parent: the window, a page, or another control (a name, or name$index).
-        QWidget *parent = content;
-        QPoint origin;
-        const QString initial = textOf(p, "InitialParent");
-        const int page = intOf(p, "TabPanelIndex");
-        if (!initial.isEmpty() && initial != QLatin1String("TabPanel1")) {
-            const int dollar = initial.indexOf(u'$');
-            const std::pair<QString, int> key = dollar < 0 ? std::pair<QString, int>(initial, fw::kNoIndex)
-                                                           : std::pair<QString, int>(initial.left(dollar), initial.mid(dollar + 1).toInt());
-            if (auto it = m_widgets.find(key); it != m_widgets.end()) {
-                parent = it->second;
-                origin = rects[key].topLeft();
+    static std::vector<QPixmap> cache;
+    if (index < 0 || index >= scene.pictures.size())
+        return QPixmap();
+    if (cache.size() < std::size_t(scene.pictures.size()))
+        cache.resize(std::size_t(scene.pictures.size()));
+    QPixmap &slot = cache[std::size_t(index)];
+    if (slot.isNull())
+        if (fw::Picture p = fw::LoadPicture(QDir(fw::ResourceFolder()).filePath(scene.pictures[index]), scene.whiteTransparent[index]))
+            slot = *p;
+    return slot;
+}
+
+PlainWindow::PlainWindow(const Scene &scene) : m_scene(scene)
+{
+    lines = ReadLines(scene.database);
+    setWindowTitle(scene.title);
+    for (const SceneMenu &m : scene.menus) {
+        QMenu *menu = menuBar()->addMenu(m.title);
+        for (const SceneMenuItem &item : m.items) {
+            if (item.separator) {
+                menu->addSeparator();
+                continue;
             }
-        } else if (page > 0 && page <= int(pages.size())) {
-            parent = pages[page - 1];
+            QAction *a = menu->addAction(item.text);
+            a->setShortcut(item.shortcut);
+            connect(a, &QAction::triggered, a, [] {});
         }
-        QFont font;
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-        font.setPixelSize(qMax(1, qRound(d.textSize > 0 ? d.textSize : 12)));
-        font.setBold(boolOf(p, "Bold"));
-        font.setItalic(boolOf(p, "Italic"));
-        font.setUnderline(boolOf(p, "Underline"));
-        QWidget *w = nullptr;
-        switch (d.kind) {
-        case fw::ControlKind::TabPanel: {
-            m_tabs = new QTabWidget(parent);
-            // The captions the English program shows.
-            for (const char *caption : {"1° Stage - Groups", "2° Stage - Table", "Statistics", "Schedule"}) {
-                auto *pageWidget = new QWidget;
-                m_tabs->addTab(pageWidget, QString::fromUtf8(caption));
-                pages.push_back(pageWidget);
-            }
-            w = m_tabs;
-            break;
-        }
-        case fw::ControlKind::StaticText: {
-            auto *l = new QLabel(textOf(p, "Text"), parent);
-            l->setTextFormat(Qt::PlainText);
-            const int align = intOf(p, "TextAlign");
-            l->setAlignment((align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-            if (const fw::PropValue *c = findProp(p, "TextColor")) {
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::WindowText, fw::asColor(*c));
-                l->setPalette(pal);
-            }
-            if (name == QLatin1String("Testo"))
-                m_texts.push_back(l);
-            w = l;
-            break;
-        }
-        case fw::ControlKind::TextField: {
-            auto *e = new QLineEdit(textOf(p, "Text"), parent);
-            if (intOf(p, "Alignment") == 2)
-                e->setAlignment(Qt::AlignHCenter);
-            if (const fw::PropValue *c = findProp(p, "TextColor")) {
-                QPalette pal = e->palette();
-                pal.setColor(QPalette::Text, fw::asColor(*c));
-                if (const fw::PropValue *b = findProp(p, "BackColor"))
-                    pal.setColor(QPalette::Base, fw::asColor(*b));
-                e->setPalette(pal);
-            }
-            if (const int limit = intOf(p, "LimitText"))
-                e->setMaxLength(limit);
-            if (name == QLatin1String("Risultato"))
-                m_scores.push_back(e);
-            w = e;
-            break;
-        }
-        case fw::ControlKind::PopupMenu: {
-            auto *c = new QComboBox(parent);
-            if (name == QLatin1String("MenuClassifica"))
-                m_placings.push_back(c);
-            w = c;
-            break;
-        }
-        case fw::ControlKind::GroupBox: w = new QGroupBox(textOf(p, "Caption"), parent); break;
-        case fw::ControlKind::BevelButton: {
-            auto *b = new QToolButton(parent);
-            b->setText(textOf(p, "Caption"));
-            if (d.picture)
-                if (fw::Picture pic = d.picture())
-                    b->setIcon(QIcon(*pic));
-            w = b;
-            break;
-        }
-        case fw::ControlKind::Canvas: w = new PictureWidget(d.picture ? d.picture() : nullptr, parent); break;
-        case fw::ControlKind::ListBox: w = new QTreeWidget(parent); break;
-        case fw::ControlKind::ProgressWheel: w = new QProgressBar(parent); break;
-        default: {
-            auto *frame = new QFrame(parent);
-            frame->setFrameShape(d.kind == fw::ControlKind::Line ? QFrame::HLine : QFrame::Box);
-            w = frame;
-            break;
-        }
-        }
-        w->setFont(font);
-        w->setGeometry(rect.translated(-origin));
-        if (findProp(p, "Visible") && !boolOf(p, "Visible"))
-            w->hide();
-        m_widgets[{name, d.index}] = w;
     }
+    QWidget *content = scene.contentOps.empty() ? new QWidget(this) : new Drawing(scene, &scene.contentOps, this);
+    content->setFixedSize(scene.contentSize);
+    setColours(content, scene.contentColours);
+    setCentralWidget(content);
+    setWindowFlags(Qt::WindowFlags(scene.windowFlags));
+    setFixedSize(scene.size);
+    move(scene.position);
+
+    m_widgets.reserve(scene.nodes.size());
+    for (const SceneNode &n : scene.nodes) {
+        QWidget *parent = n.parent < 0 ? content : m_widgets[std::size_t(n.parent)];
+        QWidget *w = make(scene, n, n.line >= 0 ? lines.value(n.line) : n.text, parent);
+        w->setGeometry(n.geometry);
+        if (n.hasFont)
+            w->setFont(n.font);
+        setColours(w, n.colours);
+        if (n.mouseTransparent)
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (w->focusPolicy() != n.focusPolicy)
+            w->setFocusPolicy(Qt::FocusPolicy(n.focusPolicy));
+        if (n.disabled)
+            w->setEnabled(false);
+        if (n.hidden)
+            w->hide();
+        if (!n.name.isEmpty())
+            m_byName.emplace(std::make_pair(n.name, n.index), w);
+        if (n.kind == SceneNode::TabBar && !m_tabs) {
+            m_tabs = static_cast<QTabBar *>(w);
+            for (int page : n.pages)
+                m_pages.push_back(m_widgets[std::size_t(page)]);
+        }
+        m_widgets.push_back(w);
+    }
+    for (std::size_t i = 1; i < scene.tabOrder.size(); ++i)
+        setTabOrder(m_widgets[std::size_t(scene.tabOrder[i - 1])], m_widgets[std::size_t(scene.tabOrder[i])]);
+    if (m_tabs)
+        connect(m_tabs, &QTabBar::currentChanged, this, [this](int page) {
+            for (std::size_t i = 0; i < m_pages.size(); ++i)
+                m_pages[i]->setVisible(int(i) == page);
+        });
+}
+
+QWidget *PlainWindow::widget(const QString &name, int index) const
+{
+    const auto it = m_byName.find({name, index});
+    return it == m_byName.end() ? nullptr : it->second;
+}
+
+void PlainWindow::showPage(int page)
+{
+    if (m_tabs)
+        m_tabs->setCurrentIndex(page);
 }
 
 void PlainWindow::showGroup(int g)
 {
-    // What the program does on a switch: store the shown group's scores and placings
-    // into the lines, then show the chosen group's six matches and placing menus.
-    if (m_shown > 0) {
-        int k = 31 * m_shown - 27;
-        for (int m = 0; m < 6 && 2 * m + 1 < int(m_scores.size()); ++m) {
-            lines[k + 4 - 1] = m_scores[2 * m]->text();
-            lines[k + 5 - 1] = m_scores[2 * m + 1]->text();
-            k += 5;
+    const GroupStates &states = m_scene.groups;
+    if (m_kept.empty())
+        m_kept.assign(states.groups.size(), std::vector<Kept>(states.nodes.size()));
+    // Keep what the user may have changed in the group that goes.
+    std::vector<Kept> &going = m_kept[std::size_t(m_shownGroup - 1)];
+    for (std::size_t i = 0; i < states.nodes.size(); ++i) {
+        QWidget *w = m_widgets[std::size_t(states.nodes[i])];
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            going[i] = {e->text(), -1, true};
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            going[i] = {QString(), c->currentIndex(), true};
+    }
+    m_shownGroup = g;
+    const std::vector<Kept> &kept = m_kept[std::size_t(g - 1)];
+    const std::vector<SceneNode> &shown = states.groups[std::size_t(g - 1)];
+    for (std::size_t i = 0; i < states.nodes.size(); ++i) {
+        QWidget *w = m_widgets[std::size_t(states.nodes[i])];
+        const SceneNode &n = shown[i];
+        switch (n.kind) {
+        case SceneNode::Label: static_cast<QLabel *>(w)->setText(n.text); break;
+        case SceneNode::LineEdit: static_cast<QLineEdit *>(w)->setText(kept[i].kept ? kept[i].text : n.text); break;
+        case SceneNode::ComboBox: {
+            auto *c = static_cast<QComboBox *>(w);
+            c->clear();
+            c->addItems(n.items);
+            c->setCurrentIndex(kept[i].kept ? kept[i].row : n.current);
+            break;
         }
-        for (std::size_t p = 0; p < m_placings.size(); ++p)
-            lines[5 * m_shown + 249 + int(p) - 1] = m_placings[p]->currentText();
-    }
-    m_shown = g;
-    int k = 31 * g - 27;
-    for (int m = 0; m < 6 && m * 3 + 2 < int(m_texts.size()); ++m) {
-        m_texts[3 * m]->setText(lines.value(k + 1 - 1));
-        m_texts[3 * m + 1]->setText(lines.value(k + 2 - 1));
-        m_texts[3 * m + 2]->setText(lines.value(k + 3 - 1));
-        if (2 * m + 1 < int(m_scores.size())) {
-            m_scores[2 * m]->setText(lines.value(k + 4 - 1));
-            m_scores[2 * m + 1]->setText(lines.value(k + 5 - 1));
+        case SceneNode::Drawing: static_cast<Drawing *>(w)->setOps(&n.ops); break;
+        default: break;
         }
-        k += 5;
     }
-    for (std::size_t p = 0; p < m_placings.size(); ++p) {
-        QComboBox *c = m_placings[p];
-        c->clear();
-        c->addItem(QStringLiteral("(not fixed)"));
-        for (int t : {31 * g - 25, 31 * g - 24, 31 * g - 20, 31 * g - 19})
-            c->addItem(lines.value(t - 1));
-        const int row = c->findText(lines.value(5 * g + 249 + int(p) - 1));
-        c->setCurrentIndex(row < 0 ? 0 : row);
-    }
-    repaint();
 }

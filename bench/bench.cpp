@@ -1,29 +1,34 @@
 // Measures the program's main paths against plain baselines that do the same work
 // without the program's own layer: each measure runs many times, the program's path
-// and its baseline interleaved in one run, and the table gives medians and ratios.
+// and its baseline interleaved in one run, and the table gives each figure's median
+// over the runs with its spread.
 //
-//   bench                 the whole table
-//   bench --child MODE    one measure in a fresh process (peak memory)
+//   bench                                     the whole table
+//   bench --cold program|plain FOLDER SCENE   one first round in a fresh process: prints
+//                                             its microseconds
+//   bench --start program|plain FOLDER SCENE  a whole process up to its main window
+//                                             painted: prints the monotonic clock then,
+//                                             the nanoseconds and the KiB of heap that
+//                                             reading the scene took (the parent reads
+//                                             the process's peak memory)
 #include "app/app.h"
 #include "app/dialog1.h"
 #include "app/startup.h"
 #include "bench/baseline.h"
 #include "bench/harness.h"
 #include "bench/measures.h"
+#include "bench/scene.h"
 #include "framework/appfolder.h"
 #include "framework/hooks.h"
 #include "mainwindow/window1.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <QTimer>
 #include <cstdio>
+#include <ctime>
+#include <malloc.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -33,10 +38,36 @@
 
 namespace {
 
+qint64 nowNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+int envInt(const char *name, int fallback)
+{
+    const int v = qEnvironmentVariableIntValue(name);
+    return v > 0 ? v : fallback;
+}
+
+// What the program does before its start-up timer fires, with its folder and the
+// desktop replaced by the benchmark's.
+void prepareProgram(const QString &folder)
+{
+    fw::SetApplicationFolder(folder);
+    fw::SilentHooks();
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+    App->Event_Open();
+}
+
 // The splash, made untimed: the measure starts where the program's start-up timer fires.
 Dialog1Class *freshSplash()
 {
     DestroyWindow1();
+    QCoreApplication::processEvents();
     return Dialog1(true);
 }
 
@@ -48,44 +79,230 @@ void startProgram(Dialog1Class *splash)
     Window1()->grab();
 }
 
-long peakKiB(const QString &mode)
+PlainWindow *startPlain(const Scene &scene)
 {
+    auto *w = new PlainWindow(scene);
+    w->show();
+    w->grab();
+    return w;
+}
+
+// Runs `then` once a widget of the window `which` names has been painted, on the
+// event loop's next turn: when the painting is done and flushed.
+class WhenPainted : public QObject {
+public:
+    WhenPainted(std::function<QWidget *()> which, std::function<void()> then)
+        : m_which(std::move(which)), m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!m_done && e->type() == QEvent::Paint && o->isWidgetType()) {
+            QWidget *target = m_which();
+            if (target && static_cast<QWidget *>(o)->window() == target) {
+                m_done = true;
+                QTimer::singleShot(0, this, m_then);
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget *()> m_which;
+    std::function<void()> m_then;
+    bool m_done = false;
+};
+
+[[noreturn]] void reportPainted(qint64 excludedNs, double excludedKiB)
+{
+    std::printf("%lld %lld %.0f\n", static_cast<long long>(nowNs()), static_cast<long long>(excludedNs), excludedKiB);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// The heap's bytes in use now, in KiB.
+double heapKiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1024;
+}
+
+// One first round in a fresh process, after the same preparation for both arms.
+int coldChild(const QString &arm, const QString &folder, const QString &scenePath)
+{
+    prepareProgram(folder);
+    Dialog1Class *splash = freshSplash();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    double us = 0;
+    if (arm == QLatin1String("program")) {
+        us = timeOnce([&] { startProgram(splash); });
+    } else {
+        Scene scene;
+        if (!LoadScene(scene, scenePath))
+            return 1;
+        us = timeOnce([&] { startPlain(scene); });
+    }
+    std::printf("%.1f\n", us);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// A whole process, from its start to its main window painted: the program as its
+// main() starts it, without the splash's wait; the plain program builds only the
+// plain window. The time and heap that reading the scene takes are reported to be
+// taken off: a plain program would have its window in its code.
+int startChild(QApplication &application, const QString &arm, const QString &folder, const QString &scenePath)
+{
+    QGuiApplication::setDesktopFileName(QStringLiteral("quarzola"));
+    if (arm == QLatin1String("program")) {
+        fw::SetApplicationFolder(folder);
+        fw::SilentHooks();
+        new WhenPainted([] { return static_cast<QWidget *>(Window1(false)); }, [] { reportPainted(0, 0); });
+        new WhenPainted([] { return static_cast<QWidget *>(Dialog1(false)); }, [] {
+            Dialog1Class *splash = Dialog1(false);
+            splash->ctl<fw::Timer>(QStringLiteral("Timer1"))->setMode(0);
+            splash->Inizializzazione();
+        });
+        _Startup();
+    } else {
+        const qint64 before = nowNs();
+        const double heapBefore = heapKiB();
+        auto *scene = new Scene;
+        if (!LoadScene(*scene, scenePath))
+            return 1;
+        const qint64 reading = nowNs() - before;
+        const double sceneKiB = heapKiB() - heapBefore;
+        auto *w = new PlainWindow(*scene);
+        new WhenPainted([w] { return w; }, [reading, sceneKiB] { reportPainted(reading, sceneKiB); });
+        w->show();
+    }
+    return application.exec();
+}
+
+struct ChildRun {
+    bool ok = false;
+    QList<QByteArray> out; // the words it printed
+    double peakKiB = 0;
+    qint64 startedNs = 0;
+};
+
+ChildRun runChild(const QStringList &args)
+{
+    std::vector<QByteArray> words{QCoreApplication::applicationFilePath().toLocal8Bit()};
+    for (const QString &a : args)
+        words.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    ChildRun r;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return r;
+    r.startedNs = nowNs();
     const pid_t pid = fork();
     if (pid == 0) {
-        const QByteArray exe = QCoreApplication::applicationFilePath().toLocal8Bit();
-        const QByteArray m = mode.toLocal8Bit();
-        execl(exe.constData(), exe.constData(), "--child", m.constData(), static_cast<char *>(nullptr));
+        dup2(fds[1], 1);
+        execv(argv[0], argv.data());
         _exit(127);
     }
+    close(fds[1]);
+    QByteArray out;
+    char buffer[256];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, n);
+    close(fds[0]);
     int status = 0;
     struct rusage usage {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    if (pid < 0 || wait4(pid, &status, 0, &usage) < 0)
+        return r;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    r.out = out.simplified().split(' ');
+    r.peakKiB = usage.ru_maxrss;
+    return r;
 }
 
-int child(const QString &mode)
+// The first round, and the whole start with its peak memory, in fresh processes,
+// the arms interleaved.
+void addFreshProcesses(std::vector<Sample> &samples, int count, const QString &folder, const QString &scenePath)
 {
-    if (mode == QLatin1String("program")) {
-        startProgram(freshSplash());
-    } else if (mode == QLatin1String("plain")) {
-        PlainWindow w;
-        w.build(App->DatabasePath());
-        w.show();
-        w.grab();
-    }
-    return 0;
+    std::vector<double> first[2], start[2], memory[2];
+    for (int i = 0; i < count; ++i)
+        for (int arm = 0; arm < 2; ++arm) {
+            const QString name = arm ? QStringLiteral("plain") : QStringLiteral("program");
+            const ChildRun cold = runChild({QStringLiteral("--cold"), name, folder, scenePath});
+            if (cold.ok && !cold.out.isEmpty())
+                first[arm].push_back(cold.out[0].toDouble());
+            const ChildRun whole = runChild({QStringLiteral("--start"), name, folder, scenePath});
+            if (whole.ok && whole.out.size() >= 3) {
+                start[arm].push_back((whole.out[0].toLongLong() - whole.startedNs - whole.out[1].toLongLong()) / 1000.0);
+                memory[arm].push_back(whole.peakKiB - whole.out[2].toDouble());
+            }
+        }
+    samples.push_back(sampleOf(QStringLiteral("main window: first round, fresh process"), first[0], first[1]));
+    samples.push_back(sampleOf(QStringLiteral("start to main window painted, whole process"), start[0], start[1]));
+    Sample peak = sampleOf(QStringLiteral("peak memory of the whole process"), memory[0], memory[1]);
+    peak.unit = QStringLiteral("KiB");
+    samples.push_back(peak);
 }
 
-void print(const std::vector<Row> &rows)
+// How many pixels of the plain window's first paint differ from the program's.
+QString likeness(const Scene &scene)
 {
-    std::printf("%-46s %14s %14s %8s\n", "measure", "program", "baseline", "ratio");
-    for (const Row &r : rows) {
-        if (r.hasBaseline)
-            std::printf("%-46s %11.1f %-2s %11.1f %-2s %7.2fx\n", qPrintable(r.name), r.program, qPrintable(r.unit),
-                        r.baseline, qPrintable(r.unit), r.baseline > 0 ? r.program / r.baseline : 0.0);
-        else
-            std::printf("%-46s %11.1f %-2s %14s %8s\n", qPrintable(r.name), r.program, qPrintable(r.unit), "", "");
+    // Both in front, as the user sees them.
+    const auto inFront = [](QWidget *w) {
+        w->activateWindow();
+        for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
+            QCoreApplication::processEvents();
+        return w->grab().toImage();
+    };
+    startProgram(freshSplash());
+    const QImage program = inFront(Window1());
+    PlainWindow *plain = startPlain(scene);
+    const QImage mine = inFront(plain);
+    delete plain;
+    DestroyWindow1();
+    if (program.size() != mine.size())
+        return QStringLiteral("the plain window's size differs from the program's");
+    qint64 differ = 0;
+    for (int y = 0; y < program.height(); ++y)
+        for (int x = 0; x < program.width(); ++x)
+            differ += program.pixel(x, y) != mine.pixel(x, y);
+    return QStringLiteral("the plain window's first paint: %1 of its %2 pixels differ from the program's")
+        .arg(differ)
+        .arg(qint64(program.width()) * program.height());
+}
+
+QString figureText(const std::vector<double> &values, double scale, int decimals)
+{
+    const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+    const auto num = [&](double v) { return QString::number(v * scale, 'f', decimals); };
+    return values.size() > 1 ? QStringLiteral("%1 [%2-%3]").arg(num(median(values)), num(*lo), num(*hi)) : num(median(values));
+}
+
+void print(const std::vector<Figure> &figures)
+{
+    std::printf("%-47s %-26s %-26s %s\n", "measure", "program", "baseline", "ratio");
+    for (const Figure &f : figures) {
+        const bool memory = f.unit == QLatin1String("KiB");
+        const double scale = memory ? 1.0 / 1024 : (median(f.program) >= 1000 ? 1.0 / 1000 : 1.0);
+        const QString unit = memory ? QStringLiteral("MiB") : scale < 1 ? QStringLiteral("ms") : QStringLiteral("us");
+        const int decimals = memory || scale < 1 ? 2 : 1;
+        const QString program = figureText(f.program, scale, decimals) + u' ' + unit;
+        QString baseline, ratio;
+        if (f.hasBaseline) {
+            baseline = figureText(f.baseline, scale, decimals) + u' ' + unit;
+            std::vector<double> ratios;
+            for (std::size_t i = 0; i < f.program.size(); ++i)
+                ratios.push_back(f.baseline[i] > 0 ? f.program[i] / f.baseline[i] : 0);
+            ratio = figureText(ratios, 1, 2) + u'x';
+        }
+        std::printf("%-47s %-26s %-26s %s\n", qPrintable(f.name), qPrintable(program), qPrintable(baseline), qPrintable(ratio));
     }
     std::fflush(stdout);
 }
@@ -98,66 +315,83 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
-    QTemporaryDir dir;
-    fw::SetApplicationFolder(dir.path());
-    fw::SilentHooks();
-
-    // A database to start from: the program writes its default one on first start.
-    _InitFileTypes();
-    _NewAppInstance();
-    _ApplicationAddMenuHandlers();
-    App->Event_Open();
-    App->LeggiDatabase();
-
     const QStringList args = application.arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("--child"))
-        return child(args[2]);
+    if (args.size() >= 5 && args[1] == QLatin1String("--cold"))
+        return coldChild(args[2], args[3], args[4]);
+    if (args.size() >= 5 && args[1] == QLatin1String("--start"))
+        return startChild(application, args[2], args[3], args[4]);
 
-    const int rounds = qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 21;
-    std::printf("platform: %s, %d rounds a measure, medians\n", qPrintable(QGuiApplication::platformName()), rounds);
+    const int rounds = envInt("BENCH_ROUNDS", 31);
+    const int runs = envInt("BENCH_RUNS", 3);
+    const int fresh = envInt("BENCH_FRESH", 9);
 
-    std::vector<Row> rows;
-    PlainWindow *plain = nullptr;
-    Dialog1Class *splash = nullptr;
-    rows.push_back(compare(QStringLiteral("main window: build, show, first paint"), rounds,
-                           [&] {
-                               splash = freshSplash();
-                               delete plain;
-                               plain = nullptr;
-                           },
-                           [&] { startProgram(splash); },
-                           [&] {
-                               plain = new PlainWindow;
-                               plain->build(App->DatabasePath());
-                               plain->show();
-                               plain->grab();
-                           }));
-
-    Row memory;
-    memory.name = QStringLiteral("peak memory of the whole process");
-    memory.unit = QStringLiteral("KiB");
-    {
-        std::vector<double> a, b;
-        for (int i = 0; i < 5; ++i) {
-            a.push_back(peakKiB(QStringLiteral("program")));
-            b.push_back(peakKiB(QStringLiteral("plain")));
+    // A database in the middle of the tournament: every group match played, the 2010
+    // group placings.
+    QTemporaryDir folder, sceneFolder;
+    prepareProgram(folder.path());
+    App->LeggiDatabase();
+    for (const auto &[line, team] : std::initializer_list<std::pair<int, const char *>>{
+             {254, "Uruguay"}, {255, "Mexico"}, {259, "Argentina"}, {260, "Korea Republic"}, {264, "USA"},
+             {265, "England"}, {269, "Germany"}, {270, "Ghana"}, {274, "Netherlands"}, {275, "Japan"},
+             {279, "Paraguay"}, {280, "Slovakia"}, {284, "Brazil"}, {285, "Portugal"}, {289, "Spain"}, {290, "Chile"}})
+        App->Riga[std::size_t(line)] = QString::fromUtf8(team);
+    for (int g = 1; g <= 8; ++g)
+        for (int m = 0; m < 6; ++m) {
+            App->Riga[std::size_t(GroupMatchLine(g, m) + 2)] = QString::number((g + m) % 4);
+            App->Riga[std::size_t(GroupMatchLine(g, m) + 3)] = QString::number((g * m + 1) % 3);
         }
-        memory.program = median(a);
-        memory.baseline = median(b);
-    }
-    rows.push_back(memory);
+    App->ComandoSalva();
+    QByteArray database;
+    if (QFile f(App->DatabasePath()); f.open(QIODevice::ReadOnly))
+        database = f.readAll();
+    const auto restoreDatabase = [&database] {
+        QFile f(App->DatabasePath());
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(database);
+    };
 
-    // Keep one started program for the measures below.
+    // The scene of the program's window, group A in front, and what each group shows.
     startProgram(freshSplash());
-    if (!plain) {
-        plain = new PlainWindow;
-        plain->build(App->DatabasePath());
-        plain->show();
-    }
-    AddProgramMeasures(rows, rounds, plain);
-    print(rows);
-
-    delete plain;
+    Window1Class *w = Window1();
+    const auto showGroup = [w](int g) { w->TastoGruppo_MouseDown(g - 1, 1, 1); };
+    showGroup(1);
+    Scene scene = CaptureScene(w, App->DatabasePath());
+    CaptureGroups(scene, w, showGroup);
     DestroyWindow1();
+    restoreDatabase();
+    const QString scenePath = sceneFolder.filePath(QStringLiteral("scene"));
+    if (!SaveScene(scene, scenePath))
+        return 1;
+    std::printf("platform: %s; %d runs of %d rounds a measure, %d fresh processes an arm a run;\n"
+                "each figure: the median of the runs' medians [lowest-highest], a ratio that of a run's medians\n%s\n",
+                qPrintable(QGuiApplication::platformName()), runs, rounds, fresh, qPrintable(likeness(scene)));
+    std::fflush(stdout);
+
+    std::vector<Figure> figures;
+    for (int run = 0; run < runs; ++run) {
+        restoreDatabase();
+        std::vector<Sample> samples;
+        PlainWindow *plain = nullptr;
+        Dialog1Class *splash = nullptr;
+        samples.push_back(compare(QStringLiteral("main window, warm: build, show, first paint"), rounds,
+                                  [&] {
+                                      delete plain;
+                                      plain = nullptr;
+                                      splash = freshSplash();
+                                  },
+                                  [&] { startProgram(splash); }, [&] { plain = startPlain(scene); }));
+        addFreshProcesses(samples, fresh, folder.path(), scenePath);
+
+        // One started program and its plain window beside it for the measures below.
+        startProgram(freshSplash());
+        if (!plain)
+            plain = startPlain(scene);
+        plain->move(plain->pos() + QPoint(plain->width() + 20, 0));
+        AddProgramMeasures(samples, rounds, plain);
+        delete plain;
+        DestroyWindow1();
+        addRun(figures, samples);
+    }
+    print(figures);
     return 0;
 }
