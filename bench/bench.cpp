@@ -12,6 +12,7 @@
 //                                             reading the scene took (the parent reads
 //                                             the process's peak memory)
 #include "app/app.h"
+#include "app/dblines.h"
 #include "app/dialog1.h"
 #include "app/startup.h"
 #include "bench/baseline.h"
@@ -330,15 +331,16 @@ int main(int argc, char *argv[])
     QTemporaryDir folder, sceneFolder;
     prepareProgram(folder.path());
     App->LeggiDatabase();
-    for (const auto &[line, team] : std::initializer_list<std::pair<int, const char *>>{
-             {254, "Uruguay"}, {255, "Mexico"}, {259, "Argentina"}, {260, "Korea Republic"}, {264, "USA"},
-             {265, "England"}, {269, "Germany"}, {270, "Ghana"}, {274, "Netherlands"}, {275, "Japan"},
-             {279, "Paraguay"}, {280, "Slovakia"}, {284, "Brazil"}, {285, "Portugal"}, {289, "Spain"}, {290, "Chile"}})
-        App->Riga[std::size_t(line)] = QString::fromUtf8(team);
+    const char *placings[8][2] = {{"Uruguay", "Mexico"},      {"Argentina", "Korea Republic"}, {"USA", "England"},
+                                  {"Germany", "Ghana"},       {"Netherlands", "Japan"},        {"Paraguay", "Slovakia"},
+                                  {"Brazil", "Portugal"},     {"Spain", "Chile"}};
+    for (int g = 1; g <= 8; ++g)
+        for (int p = 1; p <= 2; ++p)
+            App->Riga[std::size_t(dbline::Placing(g, p))] = QString::fromUtf8(placings[g - 1][p - 1]);
     for (int g = 1; g <= 8; ++g)
         for (int m = 0; m < 6; ++m) {
-            App->Riga[std::size_t(GroupMatchLine(g, m) + 2)] = QString::number((g + m) % 4);
-            App->Riga[std::size_t(GroupMatchLine(g, m) + 3)] = QString::number((g * m + 1) % 3);
+            App->Riga[std::size_t(dbline::Goals1(g, m))] = QString::number((g + m) % 4);
+            App->Riga[std::size_t(dbline::Goals2(g, m))] = QString::number((g * m + 1) % 3);
         }
     App->ComandoSalva();
     QByteArray database;

@@ -1,5 +1,6 @@
 #include "bench/measures.h"
 #include "app/app.h"
+#include "app/dblines.h"
 #include "bench/baseline.h"
 #include "framework/controls.h"
 #include "framework/hooks.h"
@@ -146,7 +147,7 @@ public:
         const QStringList &lines = m_plain->lines; // from 0
         for (int g = 1; g <= 8; ++g)
             for (int m = 0; m < 6; ++m) {
-                const int teamA = GroupMatchLine(g, m) - 1;
+                const int teamA = dbline::Team1(g, m) - 1;
                 count(lines.value(teamA), lines.value(teamA + 1), lines.value(teamA + 2), lines.value(teamA + 3));
             }
         for (const Match &m : m_knockout)
