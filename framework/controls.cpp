@@ -16,14 +16,13 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
-#include <string_view>
-#include <unordered_set>
 
 namespace fw {
 
 namespace {
-bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool is(const char *a, const char *b) { return keyIs(a, b); }
 
 // The layout assumes 72 dpi: one point is one pixel, in one fixed family whose
 // widths are close to those the layout was drawn with.
@@ -117,12 +116,13 @@ void Control::applyProperties(const PropertySet &set)
 {
     // Keys the program never reads (locks, help tags, data binding, focus-ring and
     // buffering flags) are most of a set: pass them by before the per-kind look-up.
-    static const std::unordered_set<std::string_view> unread = {
+    // A short list compared by first letter costs less than hashing every key.
+    static constexpr const char *unread[] = {
         "Name", "Index", "LockLeft", "LockTop", "LockRight", "LockBottom", "HelpTag", "AutoDeactivate",
         "TextFont", "DataSource", "DataField", "UseFocusRing", "DoubleBuffer", "EraseBackground"};
     reportPropertySet(*m_window, Name, m_kind, set);
     for (const Prop &p : set)
-        if (!unread.count(p.key))
+        if (std::none_of(std::begin(unread), std::end(unread), [&p](const char *k) { return keyIs(p.key, k); }))
             applyProperty(p.key, p.value);
 }
 
