@@ -8,8 +8,8 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QString>
-#include <map>
-#include <set>
+#include <QSet>
+#include <unordered_map>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -127,9 +127,13 @@ private:
     bool m_showWhenBuilt = false;
     std::vector<Control *> m_order;
     std::vector<QString> m_names;
-    // By name and index: pages look controls up by both on every change.
-    std::map<std::pair<QString, int32_t>, Control *> m_byName;
-    std::set<QString> m_known;
+    // By name and index: pages look controls up by both on every change, and building
+    // the window looks up every control's parent; hashed, a look-up compares one name.
+    struct NameHash {
+        std::size_t operator()(const std::pair<QString, int32_t> &k) const { return qHash(k.first, std::size_t(k.second)); }
+    };
+    std::unordered_map<std::pair<QString, int32_t>, Control *, NameHash> m_byName;
+    QSet<QString> m_known;
     bool m_built = false;
     bool m_closed = false;
     bool m_closing = false;
