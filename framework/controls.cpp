@@ -88,6 +88,31 @@ QString keyText(QKeyEvent *e)
     }
 }
 
+// Most controls of a kind inherit one palette and get one colour: the palette made for
+// the last of them serves the next, in place of copying and changing the inherited one
+// again for each (and a widget given a palette shared with its neighbours compares and
+// resolves it at once). A palette is shared, never changed in place, so a copy of the
+// same one holds the same colours.
+class PaletteCache {
+public:
+    template <class Change>
+    const QPalette &made(const QPalette &inherited, const QColor &colour, Change change)
+    {
+        if (!inherited.isCopyOf(m_inherited) || colour != m_colour) {
+            QPalette pal = inherited;
+            change(pal, colour);
+            m_inherited = inherited;
+            m_made = pal;
+            m_colour = colour;
+        }
+        return m_made;
+    }
+
+private:
+    QPalette m_inherited, m_made;
+    QColor m_colour;
+};
+
 // The typing limit of a text field: what the user types may not make the text longer;
 // text the program sets is never cut.
 class LengthLimit : public QValidator {
@@ -358,10 +383,11 @@ void StaticText::setText(const QString &t)
 
 void StaticText::setTextColor(const QColor &c)
 {
-    QPalette pal = m_label->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
-    m_label->setPalette(pal);
+    static PaletteCache cache;
+    m_label->setPalette(cache.made(m_label->palette(), c, [](QPalette &pal, const QColor &colour) {
+        pal.setColor(QPalette::WindowText, colour);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    }));
 }
 
 void StaticText::setTextAlign(int align)
@@ -481,16 +507,16 @@ void TextField::setText(const QString &t)
 
 void TextField::setTextColor(const QColor &c)
 {
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Text, c);
-    m_edit->setPalette(pal);
+    static PaletteCache cache;
+    m_edit->setPalette(
+        cache.made(m_edit->palette(), c, [](QPalette &pal, const QColor &colour) { pal.setColor(QPalette::Text, colour); }));
 }
 
 void TextField::setBackColor(const QColor &c)
 {
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Base, c);
-    m_edit->setPalette(pal);
+    static PaletteCache cache;
+    m_edit->setPalette(
+        cache.made(m_edit->palette(), c, [](QPalette &pal, const QColor &colour) { pal.setColor(QPalette::Base, colour); }));
 }
 
 // ---------------------------------------------------------------- PopupMenu
