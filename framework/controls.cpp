@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace fw {
 
@@ -96,20 +97,21 @@ QString keyText(QKeyEvent *e)
 class PaletteCache {
 public:
     template <class Change>
-    const QPalette &made(const QPalette &inherited, const QColor &colour, Change change)
+    QPalette made(const QPalette &inherited, const QColor &colour, Change change)
     {
-        if (!inherited.isCopyOf(m_inherited) || colour != m_colour) {
+        if (!m_made || !inherited.isCopyOf(m_inherited) || colour != m_colour) {
             QPalette pal = inherited;
             change(pal, colour);
             m_inherited = inherited;
             m_made = pal;
             m_colour = colour;
         }
-        return m_made;
+        return *m_made;
     }
 
 private:
-    QPalette m_inherited, m_made;
+    QPalette m_inherited;
+    std::optional<QPalette> m_made; // none until the first is made
     QColor m_colour;
 };
 
