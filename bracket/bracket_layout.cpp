@@ -108,9 +108,9 @@ ControlDef line(int seq, const char *name, int x1, int y1, int x2, int y2, const
 
 // The bracket page's copy (element 1) of a time-zone control: the groups page's
 // element 0 on this page, at its own tab position.
-ControlDef timeZoneCopy(int seq, const char *name, int tabIndex)
+ControlDef timeZoneCopy(const std::vector<ControlDef> &groups, int seq, const char *name, int tabIndex)
 {
-    for (const ControlDef &d : GroupsControls()) {
+    for (const ControlDef &d : groups) {
         if (d.index != 0 || std::strcmp(d.name, name) != 0)
             continue;
         ControlDef copy = d;
@@ -171,7 +171,7 @@ void addMatch(std::vector<ControlDef> &rows, int seq, const Round &r, int b, QPo
     });
 }
 
-std::vector<ControlDef> bracketRows()
+std::vector<ControlDef> bracketRows(const std::vector<ControlDef> &groups)
 {
     std::vector<ControlDef> rows;
     // Round of 16: box k at (25, 51 + 52k); slots 2k and 2k+1.
@@ -276,9 +276,9 @@ std::vector<ControlDef> bracketRows()
         canvas(452, "Canvas4", fw::kNoIndex, 384, 364, 42, 83, 148, kPageParent, CoppadelMondo),
 
         // The time-zone controls, as on the groups page.
-        timeZoneCopy(618, "CampoDiffFuso", 153),
-        timeZoneCopy(619, "tastoImpostaFuso", 154),
-        timeZoneCopy(620, "TestoDifferenzaFuso", 155),
+        timeZoneCopy(groups, 618, "CampoDiffFuso", 153),
+        timeZoneCopy(groups, 619, "tastoImpostaFuso", 154),
+        timeZoneCopy(groups, 620, "TestoDifferenzaFuso", 155),
 
         // The group-position labels beside the round of 16.
         canvas(629, "Canvas9", fw::kNoIndex, 2, 39, 20, 414, 165, kPageParent, etichettegironiottavi),
@@ -299,6 +299,8 @@ std::vector<ControlDef> bracketRows()
 
 const std::vector<ControlDef> &BracketControls()
 {
-    static const std::vector<ControlDef> controls = bracketRows();
+    static const std::vector<ControlDef> controls = bracketRows(GroupsControls());
     return controls;
 }
+
+std::vector<ControlDef> MakeBracketRows(const std::vector<ControlDef> &groups) { return bracketRows(groups); }

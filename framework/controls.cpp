@@ -16,14 +16,14 @@
 #include <QValidator>
 #include <QWheelEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
-#include <string_view>
-#include <unordered_set>
+#include <optional>
 
 namespace fw {
 
 namespace {
-bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool is(const char *a, const char *b) { return keyIs(a, b); }
 
 // The layout assumes 72 dpi: one point is one pixel, in one fixed family whose
 // widths are close to those the layout was drawn with.
@@ -89,6 +89,32 @@ QString keyText(QKeyEvent *e)
     }
 }
 
+// Most controls of a kind inherit one palette and get one colour: the palette made for
+// the last of them serves the next, in place of copying and changing the inherited one
+// again for each (and a widget given a palette shared with its neighbours compares and
+// resolves it at once). A palette is shared, never changed in place, so a copy of the
+// same one holds the same colours.
+class PaletteCache {
+public:
+    template <class Change>
+    QPalette made(const QPalette &inherited, const QColor &colour, Change change)
+    {
+        if (!m_made || !inherited.isCopyOf(m_inherited) || colour != m_colour) {
+            QPalette pal = inherited;
+            change(pal, colour);
+            m_inherited = inherited;
+            m_made = pal;
+            m_colour = colour;
+        }
+        return *m_made;
+    }
+
+private:
+    QPalette m_inherited;
+    std::optional<QPalette> m_made; // none until the first is made
+    QColor m_colour;
+};
+
 // The typing limit of a text field: what the user types may not make the text longer;
 // text the program sets is never cut.
 class LengthLimit : public QValidator {
@@ -117,12 +143,13 @@ void Control::applyProperties(const PropertySet &set)
 {
     // Keys the program never reads (locks, help tags, data binding, focus-ring and
     // buffering flags) are most of a set: pass them by before the per-kind look-up.
-    static const std::unordered_set<std::string_view> unread = {
+    // A short list compared by first letter costs less than hashing every key.
+    static constexpr const char *unread[] = {
         "Name", "Index", "LockLeft", "LockTop", "LockRight", "LockBottom", "HelpTag", "AutoDeactivate",
         "TextFont", "DataSource", "DataField", "UseFocusRing", "DoubleBuffer", "EraseBackground"};
     reportPropertySet(*m_window, Name, m_kind, set);
     for (const Prop &p : set)
-        if (!unread.count(p.key))
+        if (std::none_of(std::begin(unread), std::end(unread), [&p](const char *k) { return keyIs(p.key, k); }))
             applyProperty(p.key, p.value);
 }
 
@@ -358,10 +385,11 @@ void StaticText::setText(const QString &t)
 
 void StaticText::setTextColor(const QColor &c)
 {
-    QPalette pal = m_label->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
-    m_label->setPalette(pal);
+    static PaletteCache cache;
+    m_label->setPalette(cache.made(m_label->palette(), c, [](QPalette &pal, const QColor &colour) {
+        pal.setColor(QPalette::WindowText, colour);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    }));
 }
 
 void StaticText::setTextAlign(int align)
@@ -481,16 +509,16 @@ void TextField::setText(const QString &t)
 
 void TextField::setTextColor(const QColor &c)
 {
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Text, c);
-    m_edit->setPalette(pal);
+    static PaletteCache cache;
+    m_edit->setPalette(
+        cache.made(m_edit->palette(), c, [](QPalette &pal, const QColor &colour) { pal.setColor(QPalette::Text, colour); }));
 }
 
 void TextField::setBackColor(const QColor &c)
 {
-    QPalette pal = m_edit->palette();
-    pal.setColor(QPalette::Base, c);
-    m_edit->setPalette(pal);
+    static PaletteCache cache;
+    m_edit->setPalette(
+        cache.made(m_edit->palette(), c, [](QPalette &pal, const QColor &colour) { pal.setColor(QPalette::Base, colour); }));
 }
 
 // ---------------------------------------------------------------- PopupMenu

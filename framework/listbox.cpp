@@ -12,7 +12,7 @@
 namespace fw {
 
 namespace {
-bool is(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool is(const char *a, const char *b) { return keyIs(a, b); }
 constexpr int kFrame = 1;
 } // namespace
 

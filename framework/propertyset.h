@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -21,6 +22,10 @@ using PropertySet = std::vector<Prop>;
 
 // Index of a control that is not an element of a control array.
 inline constexpr int32_t kNoIndex = INT32_MIN;
+
+// Whether a set's key is the named one. Keys are compared many thousand times while a
+// window is built, and most differ in their first letter: that settles them without a call.
+inline bool keyIs(const char *key, const char *name) { return key[0] == name[0] && std::strcmp(key, name) == 0; }
 
 inline int32_t asInt(const PropValue &v) { return std::holds_alternative<int32_t>(v) ? std::get<int32_t>(v) : 0; }
 inline bool asBool(const PropValue &v) { return std::holds_alternative<bool>(v) && std::get<bool>(v); }

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace fw {
 
@@ -131,9 +132,9 @@ QWidget *Window::containerFromProperties(const PropertySet &props) const
     int page = 0;
     QString parentName;
     for (const Prop &p : props) {
-        if (!std::strcmp(p.key, "TabPanelIndex"))
+        if (keyIs(p.key, "TabPanelIndex"))
             page = asInt(p.value);
-        else if (!std::strcmp(p.key, "InitialParent"))
+        else if (keyIs(p.key, "InitialParent"))
             parentName = asString(p.value);
     }
     return containerFor(initialParent(parentName), page);

@@ -8,8 +8,8 @@
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QString>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -127,9 +127,26 @@ private:
     bool m_showWhenBuilt = false;
     std::vector<Control *> m_order;
     std::vector<QString> m_names;
-    // By name and index: pages look controls up by both on every change.
-    std::map<std::pair<QString, int32_t>, Control *> m_byName;
-    std::set<QString> m_known;
+    // By name and index: pages look controls up by both on every change, and building
+    // the window looks up every control's parent; hashed, a look-up compares one name.
+    // Names are short: a plain multiply-and-xor over their characters hashes them in a
+    // few cycles, where the library's string hash costs far more, and mixing the index
+    // in keeps the elements of an array apart.
+    struct NameHash {
+        static std::size_t of(const QString &name, std::size_t h)
+        {
+            for (const QChar c : name)
+                h = (h ^ c.unicode()) * 0x100000001b3ull;
+            return h;
+        }
+        std::size_t operator()(const QString &name) const { return of(name, 0xcbf29ce484222325ull); }
+        std::size_t operator()(const std::pair<QString, int32_t> &k) const
+        {
+            return of(k.first, 0xcbf29ce484222325ull ^ (std::size_t(uint32_t(k.second)) * 0x9e3779b97f4a7c15ull));
+        }
+    };
+    std::unordered_map<std::pair<QString, int32_t>, Control *, NameHash> m_byName;
+    std::unordered_set<QString, NameHash> m_known;
     bool m_built = false;
     bool m_closed = false;
     bool m_closing = false;

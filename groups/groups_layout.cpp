@@ -193,3 +193,5 @@ const std::vector<ControlDef> &GroupsControls()
     static const std::vector<ControlDef> controls = groupsRows();
     return controls;
 }
+
+std::vector<ControlDef> MakeGroupsRows() { return groupsRows(); }

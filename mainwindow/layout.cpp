@@ -139,10 +139,18 @@ ControlDef LineRow(int seq, const char *name, int32_t page, QLine l, const QStri
 const std::vector<ControlDef> &Window1Controls()
 {
     static const std::vector<ControlDef> all = [] {
-        std::vector<ControlDef> v{tabPanelRow()};
-        for (const auto *page : {&GroupsControls(), &BracketControls(), &StatisticsControls(),
-                                 &StatisticsLegendControls(), &CalendarControls()})
-            v.insert(v.end(), page->begin(), page->end());
+        std::vector<ControlDef> groups = MakeGroupsRows();
+        std::vector<ControlDef> pages[] = {MakeBracketRows(groups), MakeStatisticsRows(), MakeStatisticsLegendRows(),
+                                           CalendarControls()};
+        std::size_t count = 1 + groups.size();
+        for (const auto &page : pages)
+            count += page.size();
+        std::vector<ControlDef> v;
+        v.reserve(count);
+        v.push_back(tabPanelRow());
+        v.insert(v.end(), std::make_move_iterator(groups.begin()), std::make_move_iterator(groups.end()));
+        for (auto &page : pages)
+            v.insert(v.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
         std::stable_sort(v.begin(), v.end(), [](const ControlDef &a, const ControlDef &b) { return a.seq < b.seq; });
         return v;
     }();

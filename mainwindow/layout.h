@@ -28,6 +28,14 @@ const std::vector<ControlDef> &StatisticsControls();
 const std::vector<ControlDef> &StatisticsLegendControls();
 const std::vector<ControlDef> &CalendarControls();
 
+// The same rows made afresh, for the whole window's table: it keeps the only copy of
+// each row the program needs, where copying the pages' own lists would keep two.
+std::vector<ControlDef> MakeGroupsRows();
+// The bracket page copies some of the groups page's rows.
+std::vector<ControlDef> MakeBracketRows(const std::vector<ControlDef> &groups);
+std::vector<ControlDef> MakeStatisticsRows();
+std::vector<ControlDef> MakeStatisticsLegendRows();
+
 // ---------------------------------------------------------------- rows by kind
 //
 // Each kind of control has its defaults, so a page's row shows only what makes its

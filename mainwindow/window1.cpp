@@ -10,6 +10,8 @@
 
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
+#include <ranges>
 #include <utility>
 
 namespace {
@@ -140,6 +142,12 @@ const std::pair<fw::ControlKind, Creator> kCreators[] = {
     {fw::ControlKind::ListBox, create<fw::ListBox>},
 };
 
+// Compares rows and part numbers by part.
+struct PartOrder {
+    bool operator()(const ControlDef &d, int part) const { return d.part < part; }
+    bool operator()(int part, const ControlDef &d) const { return part < d.part; }
+};
+
 Creator creatorOf(fw::ControlKind kind)
 {
     for (const auto &[k, creator] : kCreators)
@@ -153,9 +161,11 @@ Creator creatorOf(fw::ControlKind kind)
 // name, picture, text size, property set, then the handlers.
 void Window1Class::createPart(int part)
 {
-    for (const ControlDef &d : Window1Controls()) {
-        if (d.part != part)
-            continue;
+    // The table is in creation order, so each part's rows stand together: only they
+    // are visited, not the whole table once a part.
+    const std::vector<ControlDef> &rows = Window1Controls();
+    const auto [first, last] = std::equal_range(rows.begin(), rows.end(), part, PartOrder{});
+    for (const ControlDef &d : std::ranges::subrange(first, last)) {
         fw::Picture picture = d.picture ? d.picture() : nullptr;
         if (const Creator create = creatorOf(d.kind))
             installHandlers(create(*this, d, picture));

@@ -273,3 +273,6 @@ const std::vector<ControlDef> &StatisticsLegendControls()
     static const std::vector<ControlDef> controls = legendRows();
     return controls;
 }
+
+std::vector<ControlDef> MakeStatisticsRows() { return statisticsRows(); }
+std::vector<ControlDef> MakeStatisticsLegendRows() { return legendRows(); }
