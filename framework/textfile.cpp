@@ -2,11 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fw {
 
@@ -68,51 +72,122 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
     return lines;
 }
 
-bool WriteAll(QFileDevice &file, const QByteArray &data, QString *error)
+namespace {
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// A QFileDevice::Permissions value as mode bits.
+mode_t modeOf(int permissions)
 {
-    // A write may only fill Qt's buffer: a full disk shows in the flush, and data the
-    // kernel holds back may still fail in the sync. Every step is checked, and the
-    // system's own reason kept: Qt has none for a write cut short.
-    errno = 0;
-    bool ok = true;
-    for (qint64 done = 0; ok && done < data.size();) {
-        const qint64 n = file.write(data.constData() + done, data.size() - done);
-        ok = n > 0;
+    const auto p = QFileDevice::Permissions(permissions);
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
+    mode_t mode = 0;
+    for (const auto &[flag, bit] : bits)
+        if (p.testFlag(flag))
+            mode |= bit;
+    return mode;
+}
+} // namespace
+
+bool WriteAll(int fd, const QByteArray &data, QString *error)
+{
+    // Every write is checked to its last byte, and so is the sync: a full disk, a quota
+    // or a file-size limit may show in either.
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (error)
+                *error = systemError(n < 0 ? errno : ENOSPC);
+            return false;
+        }
         done += n;
     }
-    ok = ok && file.flush() && (file.handle() < 0 || ::fsync(file.handle()) == 0);
-    if (!ok && error)
-        *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-    return ok;
+    if (::fsync(fd) != 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, int permissions)
+{
+    // A link is written through, to the file it names.
+    const QFileInfo info(path);
+    const QByteArray target =
+        QFile::encodeName(info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path);
+    // The new content goes to a copy beside the file, which takes the file's place only
+    // once it is written whole and synced; a failure removes the copy and leaves the
+    // file as it was. (Qt's QSaveFile would sync twice, and in Qt 6.4 it commits a copy
+    // whose last buffered write failed.) Where the system allows, the copy has no name
+    // until it is whole, so a save killed half-way leaves nothing behind.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    QByteArray copy = target + ".XXXXXX";
+    bool named = false;
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        fd = ::mkostemp(copy.data(), O_CLOEXEC);
+        named = true;
+    }
+    if (fd < 0) {
+        if (error)
+            *error = systemError(errno);
+        return false;
+    }
+    auto failed = [&](int code) {
+        if (fd >= 0)
+            ::close(fd);
+        if (named)
+            ::unlink(copy.constData());
+        if (error && code != 0)
+            *error = systemError(code);
+        return false;
+    };
+    // The copy (made owner-only) gets the permissions asked for, or the file's own, or a
+    // new file's.
+    struct stat old {};
+    mode_t mode = 0;
+    if (permissions != 0) {
+        mode = modeOf(permissions);
+    } else if (::stat(target.constData(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (mode != (S_IRUSR | S_IWUSR) && ::fchmod(fd, mode) != 0)
+        return failed(errno);
+    if (!WriteAll(fd, data, error))
+        return failed(0);
+    // Whole now: the unnamed copy gets a name beside the file, for the rename.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; !named; ++attempt) {
+        copy = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, copy.constData(), AT_SYMLINK_FOLLOW) == 0)
+            named = true;
+        else if (errno != EEXIST || attempt == 10)
+            return failed(errno);
+    }
+    if (::close(std::exchange(fd, -1)) != 0)
+        return failed(errno);
+    if (::rename(copy.constData(), target.constData()) != 0)
+        return failed(errno);
+    return true;
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines, QString *error, int permissions)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (permissions != 0)
-        file.setPermissions(QFileDevice::Permissions(permissions));
     QByteArray data;
     for (const QString &line : lines) {
         data += line.toUtf8();
         data += '\n';
     }
-    // Only a copy written whole may replace the file; otherwise the copy goes and the
-    // file stays as it was.
-    if (!WriteAll(file, data, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, data, error, permissions);
 }
 
 } // namespace fw

@@ -1,6 +1,5 @@
 // Text files as the program uses them: whole lines in, whole lines out.
 #pragma once
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,12 +15,18 @@ constexpr int kMaxLineBytes = 64 * 1024;
 // holds a line longer than kMaxLineBytes among those wanted; error gets the reason.
 std::optional<QStringList> ReadTextLines(const QString &path, QString *error = nullptr, int maxLines = -1);
 
-// Writes all of data to an open file and flushes it to the disk; false, with the
-// reason, when any part of that fails.
-bool WriteAll(QFileDevice &file, const QByteArray &data, QString *error = nullptr);
+// Writes all of data to an open file descriptor and syncs it to the disk; false, with
+// the system's reason, when any part of that fails.
+bool WriteAll(int fd, const QByteArray &data, QString *error = nullptr);
 
-// Writes each line followed by LF, atomically: the old file stays whole when the
-// write fails. permissions: a QFileDevice::Permissions value, 0 keeps the default.
+// Replaces the file at path with data, atomically: the data goes to a copy beside it
+// that is renamed over it once written whole and synced. On any failure the old file
+// stays as it was, the copy is removed and error gets the reason. A new file gets the
+// usual permissions, a replaced one keeps its own; permissions (a QFileDevice::Permissions
+// value, 0 for none) overrides both.
+bool ReplaceFile(const QString &path, const QByteArray &data, QString *error = nullptr, int permissions = 0);
+
+// Writes each line followed by LF, with ReplaceFile.
 bool WriteTextLines(const QString &path, const QStringList &lines, QString *error = nullptr,
                     int permissions = 0);
 

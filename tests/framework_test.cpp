@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTest>
@@ -254,6 +255,34 @@ TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndRefusesOverlongLines)
             EXPECT_TRUE(error.endsWith(QStringLiteral(" is longer than 65536 bytes"))) << error.toStdString();
         }
     }
+}
+
+TEST(TextFiles, AReplacedFileKeepsItsPermissionsAndItsLink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    auto modeOf = [](const QString &p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(fw::WriteTextLines(path, {QStringLiteral("new")}));
+    EXPECT_EQ(modeOf(path), 0644u) << "a new file: the usual permissions";
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(fw::WriteTextLines(path, {QStringLiteral("again")}));
+    EXPECT_EQ(modeOf(path), 0640u) << "a replaced file keeps its own";
+    ASSERT_TRUE(fw::WriteTextLines(path, {QStringLiteral("mine")}, nullptr, int(QFileDevice::ReadOwner | QFileDevice::WriteOwner)));
+    EXPECT_EQ(modeOf(path), 0600u) << "asked for";
+    ::umask(mask);
+
+    // Through a link, the file it names is replaced and the link stays.
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(path, link));
+    ASSERT_TRUE(fw::WriteTextLines(link, {QStringLiteral("linked")}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fw::ReadTextLines(path), QStringList{QStringLiteral("linked")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2) << "no copy left";
 }
 
 TEST(TextFiles, OnlyRegularFilesAreOpened)

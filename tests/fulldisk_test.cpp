@@ -14,8 +14,10 @@
 #include <QTest>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,13 +53,13 @@ protected:
 
 } // namespace
 
-TEST(WriteAll, AFlushThatFailsIsReported)
+TEST(WriteAll, AWriteToAFullDeviceIsReported)
 {
-    // Everything fits in Qt's buffer; only the flush meets the full device.
-    QFile full(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
     QString error;
-    EXPECT_FALSE(fw::WriteAll(full, QByteArray(10000, 'x'), &error));
+    EXPECT_FALSE(fw::WriteAll(fd, QByteArray(10000, 'x'), &error));
+    ::close(fd);
     EXPECT_EQ(error, QStringLiteral("No space left on device"));
 }
 
