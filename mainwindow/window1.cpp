@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace {
@@ -165,10 +164,10 @@ void Window1Class::createPart(int part)
     // are visited, not the whole table once a part.
     const std::vector<ControlDef> &rows = Window1Controls();
     const auto [first, last] = std::equal_range(rows.begin(), rows.end(), part, PartOrder{});
-    for (const ControlDef &d : std::ranges::subrange(first, last)) {
-        fw::Picture picture = d.picture ? d.picture() : nullptr;
-        if (const Creator create = creatorOf(d.kind))
-            installHandlers(create(*this, d, picture));
+    for (auto d = first; d != last; ++d) {
+        fw::Picture picture = d->picture ? d->picture() : nullptr;
+        if (const Creator create = creatorOf(d->kind))
+            installHandlers(create(*this, *d, picture));
     }
 }
 
