@@ -17,13 +17,11 @@
 #include <QWheelEvent>
 #include <QToolButton>
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace fw {
 
 namespace {
-bool is(const char *a, const char *b) { return keyIs(a, b); }
 
 // The layout assumes 72 dpi: one point is one pixel, in one fixed family whose
 // widths are close to those the layout was drawn with.
@@ -155,42 +153,42 @@ void Control::applyProperties(const PropertySet &set)
 
 void Control::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Name")) {
+    if (keyIs(key, "Name")) {
         // The name is given when the control is added to its window.
-    } else if (is(key, "Left")) {
+    } else if (keyIs(key, "Left")) {
         setWindowRect(QRect(asInt(v), m_rect.top(), m_rect.width(), m_rect.height()));
-    } else if (is(key, "Top")) {
+    } else if (keyIs(key, "Top")) {
         setWindowRect(QRect(m_rect.left(), asInt(v), m_rect.width(), m_rect.height()));
-    } else if (is(key, "Width")) {
+    } else if (keyIs(key, "Width")) {
         setWindowRect(QRect(m_rect.left(), m_rect.top(), asInt(v), m_rect.height()));
-    } else if (is(key, "Height")) {
+    } else if (keyIs(key, "Height")) {
         setWindowRect(QRect(m_rect.left(), m_rect.top(), m_rect.width(), asInt(v)));
-    } else if (is(key, "Visible")) {
+    } else if (keyIs(key, "Visible")) {
         setVisible(asBool(v));
-    } else if (is(key, "Enabled")) {
+    } else if (keyIs(key, "Enabled")) {
         setEnabled(asBool(v));
-    } else if (is(key, "Bold")) {
+    } else if (keyIs(key, "Bold")) {
         m_bold = asBool(v);
         applyFont();
-    } else if (is(key, "Italic")) {
+    } else if (keyIs(key, "Italic")) {
         m_italic = asBool(v);
         applyFont();
-    } else if (is(key, "Underline")) {
+    } else if (keyIs(key, "Underline")) {
         m_underline = asBool(v);
         applyFont();
-    } else if (is(key, "TabPanelIndex")) {
+    } else if (keyIs(key, "TabPanelIndex")) {
         m_tabPanelIndex = asInt(v);
         place();
-    } else if (is(key, "TabIndex")) {
+    } else if (keyIs(key, "TabIndex")) {
         m_tabIndex = asInt(v);
-    } else if (is(key, "TabStop")) {
+    } else if (keyIs(key, "TabStop")) {
         m_tabStop = asBool(v);
         if (widget() && !m_tabStop)
             widget()->setFocusPolicy(Qt::FocusPolicy(widget()->focusPolicy() & ~Qt::TabFocus));
-    } else if (is(key, "AcceptFocus")) {
+    } else if (keyIs(key, "AcceptFocus")) {
         if (widget())
             widget()->setFocusPolicy(asBool(v) ? Qt::StrongFocus : Qt::NoFocus);
-    } else if (is(key, "InitialParent")) {
+    } else if (keyIs(key, "InitialParent")) {
         m_initialParent = asString(v);
         m_parent = m_window->initialParent(m_initialParent);
         place();
@@ -361,13 +359,13 @@ QWidget *StaticText::widget() const { return m_label; }
 
 void StaticText::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Text"))
+    if (keyIs(key, "Text"))
         setText(asString(v));
-    else if (is(key, "TextAlign"))
+    else if (keyIs(key, "TextAlign"))
         setTextAlign(asInt(v));
-    else if (is(key, "TextColor"))
+    else if (keyIs(key, "TextColor"))
         setTextColor(asColor(v));
-    else if (is(key, "Multiline"))
+    else if (keyIs(key, "Multiline"))
         m_label->setWordWrap(asBool(v));
     else
         Control::applyProperty(key, v);
@@ -474,24 +472,24 @@ QWidget *TextField::widget() const { return m_edit; }
 
 void TextField::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Text")) {
+    if (keyIs(key, "Text")) {
         m_edit->setText(asString(v)); // applying raises nothing
-    } else if (is(key, "LimitText")) {
+    } else if (keyIs(key, "LimitText")) {
         const int n = asInt(v);
         m_edit->setValidator(n > 0 ? new LengthLimit(n, m_edit) : nullptr);
-    } else if (is(key, "Alignment")) {
+    } else if (keyIs(key, "Alignment")) {
         m_edit->setAlignment(fieldAlign(asInt(v)) | Qt::AlignVCenter);
-    } else if (is(key, "TextColor")) {
+    } else if (keyIs(key, "TextColor")) {
         setTextColor(asColor(v));
-    } else if (is(key, "BackColor")) {
+    } else if (keyIs(key, "BackColor")) {
         setBackColor(asColor(v));
-    } else if (is(key, "ReadOnly")) {
+    } else if (keyIs(key, "ReadOnly")) {
         m_edit->setReadOnly(asBool(v));
-    } else if (is(key, "Password")) {
+    } else if (keyIs(key, "Password")) {
         m_edit->setEchoMode(asBool(v) ? QLineEdit::Password : QLineEdit::Normal);
-    } else if (is(key, "Border")) {
+    } else if (keyIs(key, "Border")) {
         m_edit->setFrame(asBool(v));
-    } else if (is(key, "CueText")) {
+    } else if (keyIs(key, "CueText")) {
         m_edit->setPlaceholderText(asString(v));
     } else {
         Control::applyProperty(key, v);
@@ -559,12 +557,12 @@ QWidget *PopupMenu::widget() const { return m_combo; }
 
 void PopupMenu::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "InitialValue")) {
+    if (keyIs(key, "InitialValue")) {
         const QString rows = asString(v);
         if (!rows.isEmpty())
             for (const QString &row : rows.split(QChar(13)))
                 m_combo->addItem(row);
-    } else if (is(key, "ListIndex")) {
+    } else if (keyIs(key, "ListIndex")) {
         m_combo->setCurrentIndex(asInt(v)); // applying raises nothing
     } else {
         Control::applyProperty(key, v);
@@ -601,7 +599,7 @@ QWidget *GroupBox::widget() const { return m_widget; }
 
 void GroupBox::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Caption"))
+    if (keyIs(key, "Caption"))
         setCaption(asString(v));
     else
         Control::applyProperty(key, v);
@@ -661,13 +659,13 @@ QWidget *Rectangle::widget() const { return m_widget; }
 
 void Rectangle::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "FillColor"))
+    if (keyIs(key, "FillColor"))
         FillColor = asColor(v);
-    else if (is(key, "TopLeftColor"))
+    else if (keyIs(key, "TopLeftColor"))
         TopLeftColor = asColor(v);
-    else if (is(key, "BottomRightColor"))
+    else if (keyIs(key, "BottomRightColor"))
         BottomRightColor = asColor(v);
-    else if (is(key, "BorderWidth"))
+    else if (keyIs(key, "BorderWidth"))
         BorderWidth = asInt(v);
     else
         Control::applyProperty(key, v);
@@ -691,21 +689,21 @@ QWidget *Line::widget() const { return m_widget; }
 
 void Line::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "X1"))
+    if (keyIs(key, "X1"))
         X1 = asInt(v);
-    else if (is(key, "X2"))
+    else if (keyIs(key, "X2"))
         X2 = asInt(v);
-    else if (is(key, "Y1"))
+    else if (keyIs(key, "Y1"))
         Y1 = asInt(v);
-    else if (is(key, "Y2"))
+    else if (keyIs(key, "Y2"))
         Y2 = asInt(v);
-    else if (is(key, "BorderWidth"))
+    else if (keyIs(key, "BorderWidth"))
         BorderWidth = asInt(v);
-    else if (is(key, "LineColor"))
+    else if (keyIs(key, "LineColor"))
         LineColor = asColor(v);
     else
         Control::applyProperty(key, v);
-    if (is(key, "X1") || is(key, "X2") || is(key, "Y1") || is(key, "Y2") || is(key, "BorderWidth")) {
+    if (keyIs(key, "X1") || keyIs(key, "X2") || keyIs(key, "Y1") || keyIs(key, "Y2") || keyIs(key, "BorderWidth")) {
         // The widget covers the line's end points, whatever its layout box says.
         const int b = qMax(1, BorderWidth);
         setWindowRect(QRect(QPoint(qMin(X1, X2), qMin(Y1, Y2)), QPoint(qMax(X1, X2) + b - 1, qMax(Y1, Y2) + b - 1)));
@@ -744,9 +742,9 @@ QWidget *BevelButton::widget() const { return m_widget; }
 
 void BevelButton::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Caption"))
+    if (keyIs(key, "Caption"))
         setCaption(asString(v));
-    else if (is(key, "TextColor")) {
+    else if (keyIs(key, "TextColor")) {
         QPalette pal = m_widget->palette();
         pal.setColor(QPalette::ButtonText, asColor(v));
         m_widget->setPalette(pal);
@@ -792,11 +790,11 @@ QWidget *PushButton::widget() const { return m_widget; }
 
 void PushButton::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Caption"))
+    if (keyIs(key, "Caption"))
         setCaption(asString(v));
-    else if (is(key, "Default"))
+    else if (keyIs(key, "Default"))
         static_cast<QPushButton *>(m_widget)->setDefault(m_default = asBool(v));
-    else if (is(key, "Cancel"))
+    else if (keyIs(key, "Cancel"))
         m_cancel = asBool(v);
     else
         Control::applyProperty(key, v);
@@ -867,9 +865,9 @@ QWidget *CheckBox::widget() const { return m_widget; }
 void CheckBox::applyProperty(const char *key, const PropValue &v)
 {
     auto *b = static_cast<QCheckBox *>(m_widget);
-    if (is(key, "Caption")) {
+    if (keyIs(key, "Caption")) {
         setCaption(asString(v));
-    } else if (is(key, "Value")) {
+    } else if (keyIs(key, "Value")) {
         const QSignalBlocker quiet(b); // applying raises nothing
         b->setChecked(asBool(v));
     } else {
@@ -901,9 +899,9 @@ Timer::~Timer() { delete m_timer; }
 
 void Timer::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "Period"))
+    if (keyIs(key, "Period"))
         setPeriod(asInt(v));
-    else if (is(key, "Mode"))
+    else if (keyIs(key, "Mode"))
         setMode(asInt(v));
     else
         Control::applyProperty(key, v);
@@ -952,17 +950,17 @@ QWidget *TabPanel::widget() const { return m_widget; }
 
 void TabPanel::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "TabDefinition")) {
+    if (keyIs(key, "TabDefinition")) {
         const QStringList captions = asString(v).split(QChar(13));
         setPageCount(captions.size());
         m_applying = true;
         for (int i = 0; i < captions.size(); ++i)
             m_tabBar->setTabText(i, captions.at(i));
         m_applying = false;
-    } else if (is(key, "Value")) {
+    } else if (keyIs(key, "Value")) {
         m_value = asInt(v);
         showPage(m_value); // applying raises nothing
-    } else if (is(key, "SmallTabs")) {
+    } else if (keyIs(key, "SmallTabs")) {
         // One tab size serves here.
     } else {
         Control::applyProperty(key, v);

@@ -6,13 +6,11 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 
 namespace fw {
 
 namespace {
-bool is(const char *a, const char *b) { return keyIs(a, b); }
 constexpr int kFrame = 1;
 } // namespace
 
@@ -74,14 +72,14 @@ QWidget *ListBox::widget() const { return m_widget; }
 
 void ListBox::applyProperty(const char *key, const PropValue &v)
 {
-    if (is(key, "ColumnCount")) {
+    if (keyIs(key, "ColumnCount")) {
         setColumnCount(asInt(v));
-    } else if (is(key, "ColumnWidths")) {
+    } else if (keyIs(key, "ColumnWidths")) {
         setColumnWidths(asString(v));
-    } else if (is(key, "HasHeading")) {
+    } else if (keyIs(key, "HasHeading")) {
         m_hasHeading = asBool(v);
         m_widget->updateScrollBar();
-    } else if (is(key, "InitialValue")) {
+    } else if (keyIs(key, "InitialValue")) {
         // The first line holds the headings (when the list has them), tab-separated;
         // each further line is a row.
         const QString text = asString(v);
@@ -99,11 +97,11 @@ void ListBox::applyProperty(const char *key, const PropValue &v)
             for (int c = 1; c < cells.size(); ++c)
                 setCell(LastIndex(), c, cells.at(c));
         }
-    } else if (is(key, "HeadingIndex")) {
+    } else if (keyIs(key, "HeadingIndex")) {
         m_sortedColumn = asInt(v);
-    } else if (is(key, "DefaultRowHeight")) {
+    } else if (keyIs(key, "DefaultRowHeight")) {
         setDefaultRowHeight(asInt(v));
-    } else if (is(key, "Border")) {
+    } else if (keyIs(key, "Border")) {
         m_widget->setFrameShape(asBool(v) ? QFrame::Box : QFrame::NoFrame);
     } else {
         Control::applyProperty(key, v);
