@@ -24,7 +24,12 @@ AppClass *NewAppInstance(const QString &language)
     return App;
 }
 
-AppClass::AppClass(const QString &language) : AppLanguage(language) {}
+AppClass::AppClass(const QString &language) : AppLanguage(language)
+{
+    // A copy a killed save leaves beside the database says whose it is, so that the
+    // next start can tell it from the user's own files.
+    fw::SetCopyMark(QStringLiteral("quarzola-save"));
+}
 
 AppClass::~AppClass() = default;
 
@@ -146,7 +151,11 @@ void AppClass::LeggiDatabase()
     DatabaseUnreadable.clear();
     QString error;
     std::optional<QStringList> lines;
-    const bool existed = QFileInfo::exists(path);
+    fw::RemoveLeftoverCopies(path);
+    // A link that leads nowhere (to a drive not mounted, say) is the user's database
+    // too: it is reported as unreadable, never replaced by a new file.
+    const QFileInfo info(path);
+    const bool existed = info.exists() || info.isSymLink();
     try {
         if (!existed)
             CreaNuovoDatabase();
@@ -175,10 +184,10 @@ bool AppClass::ScriviDatabase()
     lines.reserve(dbline::kCount);
     for (int i = 1; i <= dbline::kCount; ++i)
         lines.append(dbline::ToFile(Riga[i]));
-    QString error;
-    if (!DatabaseUnreadable.isEmpty())
-        error = MsgDatabaseLasciato();
-    else if (fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
+    // Nothing is written over a file that could not be read, nor a line that the next
+    // start could not read back: the file stays as it was.
+    QString error = DatabaseUnreadable.isEmpty() ? fw::LinesFault(lines) : MsgDatabaseLasciato();
+    if (error.isEmpty() && fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
         return true;
     fw::hooks().message(nullptr, fw::MessageKind::Critical, AppName, MsgErroreScrittura(DatabasePath(), error));
     return false;
@@ -186,9 +195,14 @@ bool AppClass::ScriviDatabase()
 
 void AppClass::AggiornaRigaImpostazioni()
 {
+    Riga[dbline::kSettings] = RigaImpostazioni(ProxyServer, ProxyUserName, ProxyPassword);
+}
+
+QString AppClass::RigaImpostazioni(const QString &server, const QString &user, const QString &password) const
+{
     const QString sep = QStringLiteral("<->");
-    Riga[dbline::kSettings] = QString::number(GruppoAttivo) + sep + fw::Str(TimeZoneSecondsDiff / 3600.0) + sep + ProxyServer + sep
-                              + ProxyUserName + sep + FunctionModule::Base64(ProxyPassword);
+    return QString::number(GruppoAttivo) + sep + fw::Str(TimeZoneSecondsDiff / 3600.0) + sep + server + sep + user + sep
+           + FunctionModule::Base64(password);
 }
 
 void AppClass::LeggiRigaImpostazioni()

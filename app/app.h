@@ -17,7 +17,6 @@ public:
     bool DatiModificati = false;
     int GruppoAttivo = 0;
     std::array<QString, dbline::kCount + 1> Riga; // entry i is line i of the database (app/dblines.h); 0 unused
-    bool UscireDalProgramma = false;
     bool DisabilitaSensibilitaMenuQualifiche = false;
     bool TabelloneDaAggiornare = false;
     bool PrimoClickSulTabellone = false;
@@ -99,6 +98,8 @@ public:
     // Save command: settings line, pending page entries, file. False when the write failed.
     bool ComandoSalva();
     void AggiornaRigaImpostazioni();
+    // The settings line as the rebuild would make it with these proxy settings.
+    QString RigaImpostazioni(const QString &server, const QString &user, const QString &password) const;
 
     // The settings line restored at start-up.
     void LeggiRigaImpostazioni();

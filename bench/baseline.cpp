@@ -1,10 +1,11 @@
 #include "bench/baseline.h"
-#include "framework/picture.h"
 
 #include <QAbstractScrollArea>
+#include <QBitmap>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -155,9 +156,15 @@ QPixmap PlainPicture(const Scene &scene, int index)
     if (cache.size() < std::size_t(scene.pictures.size()))
         cache.resize(std::size_t(scene.pictures.size()));
     QPixmap &slot = cache[std::size_t(index)];
-    if (slot.isNull())
-        if (fw::Picture p = fw::LoadPicture(QDir(fw::ResourceFolder()).filePath(scene.pictures[index]), scene.whiteTransparent[index]))
-            slot = *p;
+    if (slot.isNull()) {
+        // As the program decodes its picture files: by their content, white masked out
+        // where it shows what lies beneath.
+        QImageReader reader(QDir(scene.pictureFolder).filePath(scene.pictures[index]));
+        reader.setDecideFormatFromContent(true);
+        slot = QPixmap::fromImage(reader.read());
+        if (scene.whiteTransparent[index] && !slot.isNull())
+            slot.setMask(slot.createMaskFromColor(QColor(Qt::white), Qt::MaskInColor));
+    }
     return slot;
 }
 

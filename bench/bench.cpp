@@ -6,45 +6,40 @@
 //   bench                                     the whole table
 //   bench --cold program|plain FOLDER SCENE   one first round in a fresh process: prints
 //                                             its microseconds
-//   bench --start program|plain FOLDER SCENE  a whole process up to its main window
-//                                             painted: prints the monotonic clock then,
-//                                             the nanoseconds and the KiB of heap that
-//                                             reading the scene took (the parent reads
-//                                             the process's peak memory)
+//   bench --start FOLDER                      the program's whole process up to its main
+//                                             window painted: prints the monotonic clock
+//                                             then, and 0 0 (nothing to take off; the
+//                                             parent reads the process's peak memory)
+//
+// The whole process's baseline is the plain program, quarzola_bench_plain beside it
+// (bench/plain.cpp): built without the program's code, it loads none of it.
 #include "app/app.h"
 #include "app/dblines.h"
 #include "app/dialog1.h"
 #include "app/startup.h"
 #include "bench/baseline.h"
+#include "bench/capture.h"
 #include "bench/harness.h"
 #include "bench/measures.h"
+#include "bench/painted.h"
 #include "bench/scene.h"
 #include "framework/appfolder.h"
 #include "framework/hooks.h"
 #include "mainwindow/window1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
-#include <ctime>
-#include <malloc.h>
 #include <fcntl.h>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-qint64 nowNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
 
 int envInt(const char *name, int fallback)
 {
@@ -88,50 +83,9 @@ PlainWindow *startPlain(const Scene &scene)
     return w;
 }
 
-// Runs `then` once a widget of the window `which` names has been painted, on the
-// event loop's next turn: when the painting is done and flushed.
-class WhenPainted : public QObject {
-public:
-    WhenPainted(std::function<QWidget *()> which, std::function<void()> then)
-        : m_which(std::move(which)), m_then(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (!m_done && e->type() == QEvent::Paint && o->isWidgetType()) {
-            QWidget *target = m_which();
-            if (target && static_cast<QWidget *>(o)->window() == target) {
-                m_done = true;
-                QTimer::singleShot(0, this, m_then);
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<QWidget *()> m_which;
-    std::function<void()> m_then;
-    bool m_done = false;
-};
-
-[[noreturn]] void reportPainted(qint64 excludedNs, double excludedKiB)
-{
-    std::printf("%lld %lld %.0f\n", static_cast<long long>(nowNs()), static_cast<long long>(excludedNs), excludedKiB);
-    std::fflush(stdout);
-    _exit(0);
-}
-
-// The heap's bytes in use now, in KiB.
-double heapKiB()
-{
-    const struct mallinfo2 m = mallinfo2();
-    return double(m.uordblks + m.hblkhd) / 1024;
-}
-
-// One first round in a fresh process, after the same preparation for both arms.
+// One first round in a fresh process, after the same preparation for both arms. Both
+// arms run from this program: that preparation shows the program's splash, and the
+// round alone is timed.
 int coldChild(const QString &arm, const QString &folder, const QString &scenePath)
 {
     prepareProgram(folder);
@@ -152,36 +106,27 @@ int coldChild(const QString &arm, const QString &folder, const QString &scenePat
     _exit(0);
 }
 
-// A whole process, from its start to its main window painted: the program as its
-// main() starts it, without the splash's wait; the plain program builds only the
-// plain window. The time and heap that reading the scene takes are reported to be
-// taken off: a plain program would have its window in its code.
-int startChild(QApplication &application, const QString &arm, const QString &folder, const QString &scenePath)
+// The program's whole process, from its start to its main window painted: as its
+// main() starts it, without the splash's wait.
+int startChild(QApplication &application, const QString &folder)
 {
     QGuiApplication::setDesktopFileName(QStringLiteral("quarzola"));
-    if (arm == QLatin1String("program")) {
-        fw::SetApplicationFolder(folder);
-        fw::SilentHooks();
-        new WhenPainted([] { return static_cast<QWidget *>(Window1(false)); }, [] { reportPainted(0, 0); });
-        new WhenPainted([] { return static_cast<QWidget *>(Dialog1(false)); }, [] {
-            Dialog1Class *splash = Dialog1(false);
-            splash->ctl<fw::Timer>(QStringLiteral("Timer1"))->setMode(0);
-            splash->Inizializzazione();
-        });
-        _Startup();
-    } else {
-        const qint64 before = nowNs();
-        const double heapBefore = heapKiB();
-        auto *scene = new Scene;
-        if (!LoadScene(*scene, scenePath))
-            return 1;
-        const qint64 reading = nowNs() - before;
-        const double sceneKiB = heapKiB() - heapBefore;
-        auto *w = new PlainWindow(*scene);
-        new WhenPainted([w] { return w; }, [reading, sceneKiB] { reportPainted(reading, sceneKiB); });
-        w->show();
-    }
+    fw::SetApplicationFolder(folder);
+    fw::SilentHooks();
+    new WhenPainted([] { return static_cast<QWidget *>(Window1(false)); }, [] { ReportPainted(0, 0); });
+    new WhenPainted([] { return static_cast<QWidget *>(Dialog1(false)); }, [] {
+        Dialog1Class *splash = Dialog1(false);
+        splash->ctl<fw::Timer>(QStringLiteral("Timer1"))->setMode(0);
+        splash->Inizializzazione();
+    });
+    _Startup();
     return application.exec();
+}
+
+// The plain program, beside this one.
+QString plainProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quarzola_bench_plain"));
 }
 
 struct ChildRun {
@@ -191,9 +136,9 @@ struct ChildRun {
     qint64 startedNs = 0;
 };
 
-ChildRun runChild(const QStringList &args)
+ChildRun runChild(const QString &program, const QStringList &args)
 {
-    std::vector<QByteArray> words{QCoreApplication::applicationFilePath().toLocal8Bit()};
+    std::vector<QByteArray> words{program.toLocal8Bit()};
     for (const QString &a : args)
         words.push_back(a.toLocal8Bit());
     std::vector<char *> argv;
@@ -204,7 +149,7 @@ ChildRun runChild(const QStringList &args)
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
         return r;
-    r.startedNs = nowNs();
+    r.startedNs = NowNs();
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fds[1], 1);
@@ -232,14 +177,16 @@ ChildRun runChild(const QStringList &args)
 // the arms interleaved.
 void addFreshProcesses(std::vector<Sample> &samples, int count, const QString &folder, const QString &scenePath)
 {
+    const QString self = QCoreApplication::applicationFilePath();
     std::vector<double> first[2], start[2], memory[2];
     for (int i = 0; i < count; ++i)
         for (int arm = 0; arm < 2; ++arm) {
             const QString name = arm ? QStringLiteral("plain") : QStringLiteral("program");
-            const ChildRun cold = runChild({QStringLiteral("--cold"), name, folder, scenePath});
+            const ChildRun cold = runChild(self, {QStringLiteral("--cold"), name, folder, scenePath});
             if (cold.ok && !cold.out.isEmpty())
                 first[arm].push_back(cold.out[0].toDouble());
-            const ChildRun whole = runChild({QStringLiteral("--start"), name, folder, scenePath});
+            const ChildRun whole = arm ? runChild(plainProgram(), {folder, scenePath})
+                                       : runChild(self, {QStringLiteral("--start"), folder});
             if (whole.ok && whole.out.size() >= 3) {
                 start[arm].push_back((whole.out[0].toLongLong() - whole.startedNs - whole.out[1].toLongLong()) / 1000.0);
                 memory[arm].push_back(whole.peakKiB - whole.out[2].toDouble());
@@ -319,8 +266,15 @@ int main(int argc, char *argv[])
     const QStringList args = application.arguments();
     if (args.size() >= 5 && args[1] == QLatin1String("--cold"))
         return coldChild(args[2], args[3], args[4]);
-    if (args.size() >= 5 && args[1] == QLatin1String("--start"))
-        return startChild(application, args[2], args[3], args[4]);
+    if (args.size() >= 3 && args[1] == QLatin1String("--start"))
+        return startChild(application, args[2]);
+    // The whole process's baseline is the plain program's alone: without it there is no
+    // honest figure to give.
+    if (!QFileInfo(plainProgram()).isExecutable()) {
+        std::fprintf(stderr, "%s: the plain program %s is missing; build the target quarzola_bench_plain\n",
+                     qPrintable(args[0]), qPrintable(plainProgram()));
+        return 1;
+    }
 
     const int rounds = envInt("BENCH_ROUNDS", 31);
     const int runs = envInt("BENCH_RUNS", 3);

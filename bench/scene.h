@@ -3,6 +3,7 @@
 // widgets draw. The plain window is built from it with stock Qt widgets, so that it
 // shows the same texts, pictures and menus at the same places without the program's
 // layer. Pictures are kept as file names, never as the program's decoded pixmaps.
+// Reading a scene, and drawing it, needs Qt alone.
 #pragma once
 #include <QBrush>
 #include <QColor>
@@ -19,8 +20,6 @@
 #include <vector>
 
 class QPainter;
-class QWidget;
-namespace fw { class Window; }
 
 // One call of a widget's own painting: a change of the painter's state, or a drawing.
 struct PaintOp {
@@ -122,18 +121,17 @@ struct Scene {
     std::vector<SceneNode> nodes; // parents before their children, siblings in stacking order
     std::vector<int> tabOrder; // the nodes the Tab key visits, in its order
     QString database;       // the file the window's texts come from
-    QStringList pictures;   // file names in the resource folder
+    QString pictureFolder;  // the program's resource folder
+    QStringList pictures;   // file names in it
     QList<bool> whiteTransparent;
     GroupStates groups;
 };
 
-// Takes the scene of a built, shown window whose texts come from the database's lines.
-Scene CaptureScene(fw::Window *w, const QString &database = QString());
-// Adds to the scene what each of the eight group buttons changes.
-void CaptureGroups(Scene &scene, fw::Window *w, const std::function<void(int group)> &showGroup);
-
 // The database's lines, as the plain window reads them.
 QStringList ReadLines(const QString &path);
+
+// A node as the scene's file holds it: nodes that show the same have the same bytes.
+QByteArray SceneNodeBytes(const SceneNode &n);
 
 bool SaveScene(const Scene &scene, const QString &path);
 // Without the groups' states unless asked: only a group switch needs them.

@@ -297,10 +297,4 @@ std::vector<ControlDef> bracketRows(const std::vector<ControlDef> &groups)
 }
 } // namespace
 
-const std::vector<ControlDef> &BracketControls()
-{
-    static const std::vector<ControlDef> controls = bracketRows(GroupsControls());
-    return controls;
-}
-
 std::vector<ControlDef> MakeBracketRows(const std::vector<ControlDef> &groups) { return bracketRows(groups); }

@@ -1,7 +1,9 @@
 #include "framework/textfile.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -14,6 +16,33 @@
 
 namespace fw {
 
+namespace {
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+} // namespace
+
+QString LineFault(QByteArrayView bytes, int lineNumber)
+{
+    if (bytes.size() > kMaxLineBytes)
+        return QStringLiteral("Line %1 is longer than %2 bytes").arg(lineNumber).arg(kMaxLineBytes);
+    if (bytes.contains('\r') || bytes.contains('\n'))
+        return QStringLiteral("Line %1 holds a line break").arg(lineNumber);
+    // A byte that is not UTF-8 would come back as U+FFFD, and a save would write that
+    // in its place (three bytes for one).
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes); // the decoding happens on this conversion
+    if (utf8.hasError())
+        return QStringLiteral("Line %1 is not UTF-8 text").arg(lineNumber);
+    return QString();
+}
+
+QString LinesFault(const QStringList &lines)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (QString why = LineFault(lines.at(i).toUtf8(), i + 1); !why.isEmpty())
+            return why;
+    return QString();
+}
+
 std::optional<QStringList> ReadTextLines(const QString &path, QString *error, int maxLines)
 {
     auto fail = [error](const QString &reason) -> std::optional<QStringList> {
@@ -23,8 +52,19 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
     };
     // A folder, a named pipe or a device is no text file: opening a pipe for reading
     // would wait for a writer for good.
-    if (!QFileInfo(path).isFile())
-        return fail(QFileInfo::exists(path) ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        if (info.isSymLink() && !info.exists()) {
+            // Say where the link leads, and why it can't be followed (nothing there,
+            // or a loop of links).
+            const QByteArray name = QFile::encodeName(path);
+            char *resolved = ::realpath(name.constData(), nullptr);
+            const int code = resolved ? ENOENT : errno;
+            std::free(resolved);
+            return fail(QStringLiteral("It is a link to %1: %2").arg(info.symLinkTarget(), systemError(code)));
+        }
+        return fail(info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
@@ -36,11 +76,18 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
     bool lineOpen = false;  // bytes (or an empty line) seen since the last line end
     bool afterCR = false;   // the last byte was a CR: an LF right after it ends nothing
     bool done = maxLines == 0;
+    QString fault;
+    // A line that would not come back as it was read (cut short, or with U+FFFD for a
+    // stray byte) would be saved so: refuse the file instead.
     auto endLine = [&] {
+        fault = LineFault(line, int(lines.size()) + 1);
+        if (!fault.isEmpty())
+            return false;
         lines.append(QString::fromUtf8(line));
         line.clear();
         lineOpen = false;
         done = maxLines >= 0 && lines.size() >= maxLines;
+        return true;
     };
     char buffer[64 * 1024];
     while (!done) {
@@ -57,24 +104,22 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
             }
             afterCR = c == '\r';
             if (c == '\r' || c == '\n') {
-                endLine();
+                if (!endLine())
+                    return fail(fault);
             } else {
                 lineOpen = true;
-                // A line cut short would be saved cut short: refuse the file instead.
-                if (line.size() >= kMaxLineBytes)
-                    return fail(QStringLiteral("Line %1 is longer than %2 bytes").arg(lines.size() + 1).arg(kMaxLineBytes));
                 line.append(c);
+                if (line.size() > kMaxLineBytes)
+                    return fail(LineFault(line, int(lines.size()) + 1));
             }
         }
     }
-    if (!done && lineOpen)
-        endLine();
+    if (!done && lineOpen && !endLine())
+        return fail(fault);
     return lines;
 }
 
 namespace {
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 // A QFileDevice::Permissions value as mode bits.
 mode_t modeOf(int permissions)
 {
@@ -114,30 +159,114 @@ bool WriteAll(int fd, const QByteArray &data, QString *error)
     return true;
 }
 
+namespace {
+QString &copyMark()
+{
+    static QString mark = QStringLiteral("save");
+    return mark;
+}
+
+constexpr int kCopyRandomLength = 12;
+
+QByteArray copyNameFor(const QByteArray &target)
+{
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QByteArray name = target + '.' + QFile::encodeName(copyMark()) + '-';
+    for (int i = 0; i < kCopyRandomLength; ++i)
+        name += digits[QRandomGenerator::global()->bounded(36)];
+    return name;
+}
+
+// The file that a save of path replaces: the file a link names, or path itself. Empty,
+// with errno set, for a link that leads nowhere.
+QByteArray replacedFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return name;
+    char *resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
+} // namespace
+
+void SetCopyMark(const QString &mark)
+{
+    copyMark() = mark;
+}
+
+bool IsCopyName(const QString &path, const QString &name)
+{
+    const QString prefix = QFileInfo(path).fileName() + QLatin1Char('.') + copyMark() + QLatin1Char('-');
+    if (name.size() != prefix.size() + kCopyRandomLength || !name.startsWith(prefix))
+        return false;
+    for (const QChar c : QStringView(name).mid(prefix.size()))
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
+            return false;
+    return true;
+}
+
+void RemoveLeftoverCopies(const QString &path)
+{
+    // Copies are made beside the file itself, which a link may name elsewhere.
+    const QByteArray target = replacedFile(path);
+    const QFileInfo file(QFile::decodeName(target.isEmpty() ? QFile::encodeName(path) : target));
+    const QDir folder = file.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsCopyName(file.filePath(), name))
+            continue;
+        // Only a copy of the program's own making: a regular file (not a link), this
+        // user's, owner-only, with no other name.
+        const QByteArray copy = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        if (::lstat(copy.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 07777) == (S_IRUSR | S_IWUSR) && st.st_nlink == 1)
+            ::unlink(copy.constData());
+    }
+}
+
 bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, int permissions)
 {
-    // A link is written through, to the file it names.
-    const QFileInfo info(path);
-    const QByteArray target =
-        QFile::encodeName(info.isSymLink() && !info.canonicalFilePath().isEmpty() ? info.canonicalFilePath() : path);
+    auto refuse = [error](int code) {
+        if (error)
+            *error = systemError(code);
+        return false;
+    };
+    // A link is written through, to the file it names; one that leads nowhere stays a
+    // link (a drive not mounted, say), and nothing is written in its place.
+    const QByteArray target = replacedFile(path);
+    if (target.isEmpty())
+        return refuse(errno);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    // The rename needs only the folder's permission: a file its user may not write
+    // (made read-only on purpose) is refused here.
+    if (replacing && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return refuse(errno);
+
     // The new content goes to a copy beside the file, which takes the file's place only
     // once it is written whole and synced; a failure removes the copy and leaves the
     // file as it was. (Qt's QSaveFile would sync twice, and in Qt 6.4 it commits a copy
     // whose last buffered write failed.) Where the system allows, the copy has no name
-    // until it is whole, so a save killed half-way leaves nothing behind.
+    // until it is whole, so a save killed half-way rarely leaves anything; a copy that is
+    // left has a name of the copies' form, which the next start can recognise.
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
-    QByteArray copy = target + ".XXXXXX";
+    QByteArray copy;
     bool named = false;
     int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        fd = ::mkostemp(copy.data(), O_CLOEXEC);
+    for (int attempt = 0; fd < 0 && attempt < 10; ++attempt) {
+        copy = copyNameFor(target);
         named = true;
+        fd = ::open(copy.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (fd < 0) {
-        if (error)
-            *error = systemError(errno);
-        return false;
-    }
+    if (fd < 0)
+        return refuse(errno);
     auto failed = [&](int code) {
         if (fd >= 0)
             ::close(fd);
@@ -147,13 +276,20 @@ bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, in
             *error = systemError(code);
         return false;
     };
+    // The copy takes the replaced file's owner and group where the program may give
+    // them (as the superuser, or a group of its own), so that a save by another user
+    // leaves the file its owner's; it fails quietly where it may not.
+    if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+        (void)groupOnly; // where even that is not allowed, the copy stays this user's
+    }
     // The copy (made owner-only) gets the permissions asked for, or the file's own, or a
     // new file's.
-    struct stat old {};
     mode_t mode = 0;
     if (permissions != 0) {
         mode = modeOf(permissions);
-    } else if (::stat(target.constData(), &old) == 0) {
+    } else if (replacing) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
@@ -167,7 +303,7 @@ bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, in
     // Whole now: the unnamed copy gets a name beside the file, for the rename.
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; !named; ++attempt) {
-        copy = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        copy = copyNameFor(target);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, copy.constData(), AT_SYMLINK_FOLLOW) == 0)
             named = true;
         else if (errno != EEXIST || attempt == 10)

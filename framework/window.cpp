@@ -105,8 +105,6 @@ void Window::applyTabOrder()
 void Window::addControl(Control *c, const QString &name)
 {
     c->Name = name;
-    if (m_known.insert(name).second)
-        m_names.push_back(name);
     m_byName.emplace(std::make_pair(name, c->Index()), c);
     m_order.push_back(c);
     if (QWidget *w = c->widget())

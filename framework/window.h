@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QString>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -24,7 +23,6 @@ public:
 
     // Runs the construction: Layout, CreateControls, the controls' Open, the window's Open.
     void build();
-    bool isBuilt() const { return m_built; }
 
     // A picture drawn as the window's background.
     void setBackdrop(Picture p);
@@ -45,7 +43,6 @@ public:
     // TabPanelIndex chooses.
     Control *initialParent(const QString &name) const;
     // Names in the order in which each name's first control was created.
-    const std::vector<QString> &controlNames() const { return m_names; }
 
     // Creates a control of class T: adds it under its name, sets its picture (when
     // given) and text size, applies its property set. Handlers are installed by the caller.
@@ -126,7 +123,6 @@ private:
     QWidget *m_creationParent = nullptr;
     bool m_showWhenBuilt = false;
     std::vector<Control *> m_order;
-    std::vector<QString> m_names;
     // By name and index: pages look controls up by both on every change, and building
     // the window looks up every control's parent; hashed, a look-up compares one name.
     // Names are short: a plain multiply-and-xor over their characters hashes them in a
@@ -139,14 +135,12 @@ private:
                 h = (h ^ c.unicode()) * 0x100000001b3ull;
             return h;
         }
-        std::size_t operator()(const QString &name) const { return of(name, 0xcbf29ce484222325ull); }
         std::size_t operator()(const std::pair<QString, int32_t> &k) const
         {
             return of(k.first, 0xcbf29ce484222325ull ^ (std::size_t(uint32_t(k.second)) * 0x9e3779b97f4a7c15ull));
         }
     };
     std::unordered_map<std::pair<QString, int32_t>, Control *, NameHash> m_byName;
-    std::unordered_set<QString, NameHash> m_known;
     bool m_built = false;
     bool m_closed = false;
     bool m_closing = false;

@@ -188,10 +188,4 @@ std::vector<ControlDef> groupsRows()
 }
 } // namespace
 
-const std::vector<ControlDef> &GroupsControls()
-{
-    static const std::vector<ControlDef> controls = groupsRows();
-    return controls;
-}
-
 std::vector<ControlDef> MakeGroupsRows() { return groupsRows(); }

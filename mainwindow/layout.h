@@ -21,11 +21,7 @@ struct ControlDef {
 const std::vector<ControlDef> &Window1Controls();
 
 // The rows each page contributes; each list is in creation order.
-const std::vector<ControlDef> &GroupsControls();
-const std::vector<ControlDef> &BracketControls();
 const std::vector<ControlDef> &StatisticsControls();
-// The statistics page's legend and table rules, made among the groups page's controls.
-const std::vector<ControlDef> &StatisticsLegendControls();
 const std::vector<ControlDef> &CalendarControls();
 
 // The same rows made afresh, for the whole window's table: it keeps the only copy of

@@ -268,11 +268,5 @@ const std::vector<ControlDef> &StatisticsControls()
     return controls;
 }
 
-const std::vector<ControlDef> &StatisticsLegendControls()
-{
-    static const std::vector<ControlDef> controls = legendRows();
-    return controls;
-}
-
 std::vector<ControlDef> MakeStatisticsRows() { return statisticsRows(); }
 std::vector<ControlDef> MakeStatisticsLegendRows() { return legendRows(); }

@@ -36,25 +36,6 @@ struct LineCase {
 
 QString exe(const char *s) { return QString::fromUtf8(s); }
 
-// Runs what follows as an ordinary user, for the superuser reads and writes any file;
-// the superuser comes back however the block ends.
-class OrdinaryUser {
-public:
-    explicit OrdinaryUser(const QString &folder)
-    {
-        m_active = chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0 && seteuid(kNobody) == 0;
-    }
-    ~OrdinaryUser()
-    {
-        if (m_active && seteuid(0) != 0)
-            std::abort();
-    }
-    bool active() const { return m_active; }
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_active = false;
-};
 } // namespace
 
 using Database = ProgramTest;
@@ -232,33 +213,86 @@ TEST_F(Database, SavingEmptyEntriesWritesEmptyLinesOwnerOnly)
     EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 }
 
+namespace {
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+} // namespace
+
 TEST_F(Database, AFailedSaveKeepsTheOldFileAndTheChangesAndSaysSo)
 {
+    const auto setMode = [](const QString &path, mode_t mode) {
+        return [path, mode] { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> spoil, mend;
+        QString says; // besides the path, the message names this
+    } cases[] = {
+        {"read-only folder", setMode(folder(), 0555), setMode(folder(), 0700), QStringLiteral("Permission denied")},
+        // Its user took away the write permission: the rename would need only the folder's.
+        {"read-only database", setMode(dbPath(), 0400), setMode(dbPath(), 0600), QStringLiteral("Permission denied")},
+        // Whatever put it there, a line the next start would refuse is never written.
+        {"a line of 100,000 bytes", [] { App->Riga[101] = QString(100000, u'x'); }, [] { App->Riga[101].clear(); },
+         QStringLiteral("Line 101 is longer than 65536 bytes")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        rec = Recorded();
+        // Permissions bind the superuser's tests too: they run as an ordinary user.
+        OrdinaryUser user(folder());
+        ASSERT_TRUE(user.active() || geteuid() != 0);
+        makeApp();
+        App->LeggiDatabase();
+        App->DatiModificati = true;
+        App->Riga[8] = QStringLiteral("5");
+        c.spoil();
+        const QByteArray before = fileBytes();
+        const mode_t modeBefore = modeOf(dbPath());
+        const bool saved = App->ComandoSalva();
+        EXPECT_EQ(modeOf(dbPath()), modeBefore);
+        c.mend();
+
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(App->DatiModificati);
+        EXPECT_EQ(fileBytes(), before);
+        ASSERT_EQ(rec.messages.size(), 1);
+        EXPECT_TRUE(rec.messages.first().contains(QStringLiteral("could not be saved")));
+        EXPECT_TRUE(rec.messages.first().contains(dbPath()));
+        EXPECT_TRUE(rec.messages.first().contains(c.says)) << rec.messages.first().toStdString();
+        // Once the cause is gone, the kept edits save.
+        EXPECT_TRUE(App->ComandoSalva());
+        EXPECT_EQ(fileLines().value(7), QStringLiteral("5"));
+    }
+}
+
+TEST_F(Database, ASaveBySomeoneElseLeavesTheFileItsOwners)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
     makeApp();
     App->LeggiDatabase();
-    const QByteArray before = fileBytes();
-    App->DatiModificati = true;
-    App->Riga[8] = QStringLiteral("5");
+    constexpr uid_t user = 65534;
+    constexpr gid_t group = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(dbPath()).constData(), user, group), 0);
+    // The program started once with sudo saves the user's database.
+    App->Riga[8] = QStringLiteral("3");
+    ASSERT_TRUE(App->ComandoSalva());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(dbPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, user);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << "it holds the proxy password";
 
-    // The folder becomes read-only; a root test drops its rights so that counts.
-    ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                   | QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup));
-    const bool root = geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(seteuid(65534), 0);
-    }
-    const bool saved = App->ComandoSalva();
-    if (root) {
-        ASSERT_EQ(seteuid(0), 0);
-    }
-    QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(App->DatiModificati);
-    EXPECT_EQ(fileBytes(), before);
-    ASSERT_EQ(rec.messages.size(), 1);
-    EXPECT_TRUE(rec.messages.first().contains(QStringLiteral("could not be saved")));
-    EXPECT_TRUE(rec.messages.first().contains(dbPath()));
+    // The user's next start reads it.
+    OrdinaryUser ordinary(folder());
+    ASSERT_TRUE(ordinary.active());
+    makeApp();
+    App->LeggiDatabase();
+    EXPECT_TRUE(rec.messages.isEmpty());
+    EXPECT_EQ(App->Riga[8], QStringLiteral("3"));
 }
 
 TEST_F(Database, AnUnreadableDatabaseIsReportedAndTheDefaultsServe)
@@ -276,24 +310,38 @@ TEST_F(Database, AnUnreadableDatabaseIsReportedAndTheDefaultsServe)
 
 TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
 {
+    const QString missing = folder() + QStringLiteral("unmounted/Quarzola DB (EN).tdb");
+    const auto makeFile = [](const QByteArray &bytes) {
+        return [bytes](const QString &path) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+    };
     const struct {
         const char *what;
         std::function<void(const QString &)> make;
+        QString says; // besides the path, the message names this
     } cases[] = {
-        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
-        {"named pipe", [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+        {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, QStringLiteral("Not a regular file")},
+        {"named pipe", [](const QString &path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         QStringLiteral("Not a regular file")},
         {"write-only file", [](const QString &path) {
              QFile f(path);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              f.write("my tournament\n1<->0<->proxy.example<->me<->cGFzcw\n");
              f.close();
              ASSERT_TRUE(f.setPermissions(QFileDevice::WriteOwner));
-         }},
-        {"file with a line of 100,000 bytes", [](const QString &path) {
-             QFile f(path);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("header\nActive group:\n1<->0<->\n" + QByteArray(100000, 'x') + "\nSouth Africa\n");
-         }},
+         }, QStringLiteral("Permission denied")},
+        {"file with a line of 100,000 bytes",
+         makeFile("header\nActive group:\n1<->0<->\n" + QByteArray(100000, 'x') + "\nSouth Africa\n"),
+         QStringLiteral("Line 4 is longer than 65536 bytes")},
+        // A hand edit in Latin-1: read as U+FFFD, it would be saved so.
+        {"file with a byte that is not UTF-8", makeFile("header\nActive group:\n1<->0<->\nGroupA:\nFriday\nUrugu\xe1y\nMexico\n"),
+         QStringLiteral("Line 6 is not UTF-8 text")},
+        // A link to a drive that is not mounted: the link is the user's database.
+        {"link to a missing file", [missing](const QString &path) { ASSERT_TRUE(QFile::link(missing, path)); },
+         QStringLiteral("It is a link to ") + missing + QStringLiteral(": No such file or directory")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,6 +364,7 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         ASSERT_EQ(rec.messages.size(), 1);
         EXPECT_TRUE(rec.messages[0].contains(QStringLiteral("could not be read")));
         EXPECT_TRUE(rec.messages[0].contains(path));
+        EXPECT_TRUE(rec.messages[0].contains(c.says)) << rec.messages[0].toStdString();
         EXPECT_EQ(Window1()->Testo(1)->Text(), QStringLiteral("South Africa")) << "the defaults serve";
 
         // Save refuses that path, naming it; the user's file stays as it was.
@@ -326,6 +375,9 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
         EXPECT_TRUE(rec.messages[1].contains(QStringLiteral("left as it is")));
         EXPECT_TRUE(App->DatiModificati) << "nothing was saved";
         const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        EXPECT_FALSE(QFileInfo::exists(missing)) << "nothing written where the link leads";
         EXPECT_EQ(after.isDir(), before.isDir());
         EXPECT_EQ(after.isFile(), before.isFile());
         EXPECT_EQ(after.size(), before.size());
@@ -339,24 +391,54 @@ TEST_F(Database, AFileThatCannotBeReadIsReportedAndNeverReplaced)
     }
 }
 
-TEST_F(Database, TheUsersOwnCopiesBesideTheDatabaseSurviveEveryStart)
+TEST_F(Database, OnlyTheProgramsOwnLeftoverCopiesAreRemovedAtStart)
 {
     makeApp();
     const QByteArray copy = "http://www.quarzola.example/quarzola/<->1.1<->quarzolaonlinedb\nActive group:\n"
                             "1<->0<->proxy<->me<->c2VjcmV0\n";
-    const QStringList names = {QStringLiteral("Quarzola DB (EN).tdb.backup"), QStringLiteral("Quarzola DB (EN).tdb.mycopy"),
-                               QStringLiteral("Quarzola DB (EN).tdb.2010v1"), QStringLiteral("Quarzola DB (EN).tdb.Old123"),
-                               QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd"), QStringLiteral("Quarzola DB (EN).tdb.empty1")};
+    // What a save killed before its rename leaves: its proxy password with it.
+    const QString leftover = QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-k3j9d0x2m1qa");
+    writeFile(leftover, copy);
+    QFile::setPermissions(folder() + leftover, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const QStringList names = {
+        QStringLiteral("Quarzola DB (EN).tdb.backup"), QStringLiteral("Quarzola DB (EN).tdb.mycopy"),
+        QStringLiteral("Quarzola DB (EN).tdb.2010v1"), QStringLiteral("Quarzola DB (EN).tdb.Old123"),
+        QStringLiteral("Quarzola DB (EN).tdb.Ab12Cd"), QStringLiteral("Quarzola DB (EN).tdb.empty1"),
+        QStringLiteral("Quarzola DB (EN).tdb.bak"), QStringLiteral("Quarzola DB (EN).tdb~"),
+        QStringLiteral("Quarzola DB (EN).tdb.tmp"), QStringLiteral("Quarzola DB (EN).tdb.123"),
+        QStringLiteral("Quarzola DB (EN).tdb.new"), QStringLiteral("Quarzola DB (ITA).tdb"),
+        QStringLiteral("My World Cup.tdb"), QStringLiteral("Other DB.tdb.quarzola-save-k3j9d0x2m1qa"),
+        // Nearly the copies' form: one letter short, capitals, one too many.
+        QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-k3j9d0x2m1q"),
+        QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-K3J9D0X2M1QA"),
+        QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-k3j9d0x2m1qab")};
     for (const QString &name : names)
         writeFile(name, name.endsWith(QStringLiteral("empty1")) ? QByteArray() : copy);
+    // The copies' form exactly, but not what a save makes: readable by others, a link
+    // to the user's file, a second name of the user's file.
+    const QString readable = QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-0123456789ab");
+    writeFile(readable, copy);
+    QFile::setPermissions(folder() + readable, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QString link = QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-linklinklink");
+    ASSERT_TRUE(QFile::link(folder() + names.first(), folder() + link));
+    const QString second = QStringLiteral("Quarzola DB (EN).tdb.quarzola-save-secondname00");
+    QFile::setPermissions(folder() + names.at(1), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(::link(QFile::encodeName(folder() + names.at(1)).constData(), QFile::encodeName(folder() + second).constData()), 0);
+    const QStringList kept = names + QStringList{readable, link, second};
+
     for (int start = 0; start < 2; ++start) {
         startProgram();
+        EXPECT_FALSE(QFileInfo::exists(folder() + leftover)) << "the program's own copy goes";
         typeInto(Window1()->Risultato(0)->widget(), QString::number(start + 1));
         ASSERT_TRUE(Menu().Choose(QStringLiteral("SaveDatabase")));
         DestroyWindow1();
     }
-    for (const QString &name : names)
-        EXPECT_TRUE(QFileInfo::exists(folder() + name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFileInfo(folder() + name).isSymLink() || QFileInfo::exists(folder() + name)) << name.toStdString();
+    EXPECT_EQ(QFile(folder() + names.first()).size(), copy.size());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), kept.size() + 1)
+        << "nothing else left beside the database";
     EXPECT_EQ(fileLines().value(dbline::Goals1(1, 0) - 1), QStringLiteral("2")) << "both saves went through";
 }
 

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace stats;
 
@@ -153,6 +156,51 @@ TEST_F(Export, AFailedWriteKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(rec.messages.size(), 1);
     EXPECT_TRUE(rec.messages.at(0).contains(target)) << rec.messages.at(0).toStdString();
     EXPECT_TRUE(rec.messages.at(0).startsWith(QStringLiteral("The statistics could not be saved:")));
+}
+
+TEST_F(Export, AReadOnlyFileOrALinkToNothingIsLeftAsItIs)
+{
+    startProgram();
+    clickTab(2);
+    ASSERT_TRUE(waitForFigures());
+    // The superuser may write any file: the exports run as an ordinary user.
+    OrdinaryUser user(folder());
+    ASSERT_TRUE(user.active() || geteuid() != 0);
+    const QString readOnly = folder() + QStringLiteral("stats.txt");
+    {
+        QFile old(readOnly);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old export\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QString nowhere = folder() + QStringLiteral("unmounted/stats.html");
+    const QString link = folder() + QStringLiteral("stats.html");
+    ASSERT_TRUE(QFile::link(nowhere, link));
+    const struct {
+        QString file;
+        const char *button;
+        const char *why;
+    } cases[] = {
+        {readOnly, "TastoEsportaTXT", "Permission denied"},
+        {link, "TastoEsportaHTML", "No such file or directory"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        rec.messages.clear();
+        answerSaveDialog(c.file);
+        press(c.button);
+        ASSERT_EQ(rec.messages.size(), 1);
+        EXPECT_TRUE(rec.messages.at(0).startsWith(QStringLiteral("The statistics could not be saved:")));
+        EXPECT_TRUE(rec.messages.at(0).contains(c.file));
+        EXPECT_TRUE(rec.messages.at(0).contains(QString::fromLatin1(c.why))) << rec.messages.at(0).toStdString();
+    }
+    EXPECT_EQ(bytesOf(readOnly), QByteArray("old export\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(readOnly).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), nowhere);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3) << "no copy left";
 }
 
 TEST_F(Export, ItalianNamesAndHeaders)

@@ -2,6 +2,7 @@
 #include "framework/strings.h"
 #include "framework/textfile.h"
 #include "framework/window.h"
+#include "tests/testutil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(Strings, ValReadsTheLeadingNumber)
 {
@@ -234,27 +236,52 @@ TEST(TextFiles, ReadStopsAfterTheLinesAskedForAndRefusesOverlongLines)
         EXPECT_EQ(*lines, c.lines) << c.bytes.left(20).toStdString();
     }
 
-    // A line longer than the limit is never cut: the file is refused, unless the line
-    // comes after the lines asked for.
+    // A line that would not come back as it is (cut at the limit, or with U+FFFD for a
+    // byte that is not UTF-8) is never read: the file is refused, naming the first such
+    // line, unless the line comes after the lines asked for.
     const QByteArray atLimit(fw::kMaxLineBytes, 'z');
-    const struct { QByteArray bytes; int maxLines; bool read; } limits[] = {
-        {atLimit + "\nnext\n", 2, true},
-        {atLimit + "z\nnext\n", 2, false},
-        {"first\n" + atLimit + "zz", -1, false},
-        {"first\n" + atLimit + "zz", 1, true},
+    // A character split between two reads of the file is still one character.
+    const QByteArray straddling = "a\n" + QByteArray(64 * 1024 - 3, 'x') + "\xC3\xB4\n";
+    const struct { QByteArray bytes; int maxLines; const char *refused; } limits[] = {
+        {atLimit + "\nnext\n", 2, nullptr},
+        {atLimit + "z\nnext\n", 2, "Line 1 is longer than 65536 bytes"},
+        {"first\n" + atLimit + "zz", -1, "Line 2 is longer than 65536 bytes"},
+        {"first\n" + atLimit + "zz", 1, nullptr},
+        {"Mexico\nUrugu\xE1y\nFrance\n", -1, "Line 2 is not UTF-8 text"},
+        {"Mexico\nUrugu\xE1y\nFrance\n", 1, nullptr},
+        {"C\xC3\xB4te d'Ivoire\n\xC3", -1, "Line 2 is not UTF-8 text"},
+        {"\xED\xA0\x80\n", -1, "Line 1 is not UTF-8 text"}, // a surrogate's code
+        {"\xC0\xAF\n", -1, "Line 1 is not UTF-8 text"},      // "/" the long way
+        {straddling, -1, nullptr},
     };
     for (const auto &c : limits) {
         write(c.bytes);
         QString error;
         const auto lines = fw::ReadTextLines(path, &error, c.maxLines);
-        EXPECT_EQ(lines.has_value(), c.read) << c.bytes.size() << " bytes, " << c.maxLines << " lines";
-        if (lines && c.maxLines == 2) {
-            EXPECT_EQ(lines->at(0).size(), fw::kMaxLineBytes);
-        }
-        if (!c.read) {
-            EXPECT_TRUE(error.endsWith(QStringLiteral(" is longer than 65536 bytes"))) << error.toStdString();
+        EXPECT_EQ(lines.has_value(), !c.refused) << c.bytes.left(20).toStdString() << ", " << c.maxLines << " lines";
+        if (c.refused) {
+            EXPECT_EQ(error, QString::fromLatin1(c.refused));
         }
     }
+    write(atLimit + "\nnext\n");
+    EXPECT_EQ(fw::ReadTextLines(path)->at(0).size(), fw::kMaxLineBytes);
+    write(straddling);
+    EXPECT_EQ(fw::ReadTextLines(path)->at(1), QString(64 * 1024 - 3, u'x') + QStringLiteral("\u00F4"));
+}
+
+TEST(TextFiles, LinesToBeWrittenAreCheckedByTheReadersRule)
+{
+    const struct { QStringList lines; const char *fault; } cases[] = {
+        {{"Mexico", "C\u00F4te d'Ivoire", ""}, ""},
+        {{"a", QString(fw::kMaxLineBytes, u'x')}, ""},
+        {{"a", QString(fw::kMaxLineBytes + 1, u'x')}, "Line 2 is longer than 65536 bytes"},
+        // Counted in bytes as written: 32,769 two-byte letters.
+        {{QString(fw::kMaxLineBytes / 2 + 1, QChar(0xF4))}, "Line 1 is longer than 65536 bytes"},
+        {{"a", "b", "two\nlines"}, "Line 3 holds a line break"},
+        {{"a\rb"}, "Line 1 holds a line break"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fw::LinesFault(c.lines), QString::fromLatin1(c.fault)) << c.lines.join(u'|').left(30).toStdString();
 }
 
 TEST(TextFiles, AReplacedFileKeepsItsPermissionsAndItsLink)
@@ -283,6 +310,37 @@ TEST(TextFiles, AReplacedFileKeepsItsPermissionsAndItsLink)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fw::ReadTextLines(path), QStringList{QStringLiteral("linked")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2) << "no copy left";
+
+    // A link that leads nowhere (a drive not mounted) stays a link, and nothing is
+    // written where it leads.
+    const QString nowhere = dir.filePath(QStringLiteral("unmounted/f.txt"));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.txt"));
+    ASSERT_TRUE(QFile::link(nowhere, dangling));
+    QString error;
+    EXPECT_FALSE(fw::WriteTextLines(dangling, {QStringLiteral("lost?")}, &error));
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+    EXPECT_EQ(QFileInfo(dangling).symLinkTarget(), nowhere);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 3) << "no copy left";
+}
+
+TEST(TextFiles, AFileItsUserMayNotWriteIsNotReplaced)
+{
+    QTemporaryDir dir;
+    // The superuser may write any file: the test runs as an ordinary user.
+    OrdinaryUser user(dir.path());
+    ASSERT_TRUE(user.active() || geteuid() != 0);
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    ASSERT_TRUE(fw::WriteTextLines(path, {QStringLiteral("mine")}));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    QString error;
+    EXPECT_FALSE(fw::WriteTextLines(path, {QStringLiteral("theirs")}, &error));
+    EXPECT_EQ(error, QStringLiteral("Permission denied"));
+    EXPECT_EQ(fw::ReadTextLines(path), QStringList{QStringLiteral("mine")});
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u) << "its mode is untouched";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 1) << "no copy left";
 }
 
 TEST(TextFiles, OnlyRegularFilesAreOpened)

@@ -193,7 +193,18 @@ TEST_F(MainWindow, ControlsStandInCreationOrderWithTheirHandlers)
     }
     EXPECT_EQ(w->TabPanel1()->Index(), fw::kNoIndex);
     EXPECT_EQ(w->Risultato(11)->Index(), 11);
-    EXPECT_EQ(w->TestoDatatabelloneMemoria.size(), 16u);
+    // The bracket's date texts are remembered as laid out: the kick-off conversion
+    // starts from them, whatever the labels show after it.
+    int dates = 0;
+    for (const ControlDef &row : rows)
+        if (QString::fromLatin1(row.name) == QLatin1String("TestoDatatabellone"))
+            for (const fw::Prop &p : row.props)
+                if (fw::keyIs(p.key, "Text")) {
+                    ++dates;
+                    EXPECT_FALSE(fw::asString(p.value).isEmpty());
+                    EXPECT_EQ(w->TestoDatatabelloneMemoria.at(size_t(row.index)), fw::asString(p.value)) << row.index;
+                }
+    EXPECT_EQ(dates, 16);
 }
 
 TEST_F(MainWindow, WindowSettingsAndControlRectangles)

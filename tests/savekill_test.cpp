@@ -1,5 +1,6 @@
 // Saving is killed (kill -9) at random moments, a few hundred times: the database is
-// always one whole version, the old or a new one, and the next start reads it.
+// always one whole version, the old or a new one, and the next start reads it and
+// removes the copies the saves left, and nothing else.
 #include "app/app.h"
 #include "tests/testutil.h"
 
@@ -7,16 +8,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 
 using SaveKill = ProgramTest;
 
-TEST_F(SaveKill, AKilledSaveLeavesOneWholeVersionAndTheNextStartNoCopy)
+TEST_F(SaveKill, AKilledSaveLeavesOneWholeVersionAndTheNextStartRemovesOnlyItsCopies)
 {
     makeApp();
     App->LeggiDatabase(); // the default database
     const QByteArray original = fileBytes();
+    writeFile(App->NomeDB + QStringLiteral(".backup"), original);
     ASSERT_EQ(original.count('\n'), 370);
     // The two versions the saving program alternates between: line 8 "1" or "2".
     QStringList lines = QString::fromUtf8(original).split(u'\n');
@@ -46,12 +50,20 @@ TEST_F(SaveKill, AKilledSaveLeavesOneWholeVersionAndTheNextStartNoCopy)
     }
     EXPECT_GT(killedWhileSaving, rounds / 2);
 
-    // The next start reads that version, and removes none of the copies the killed
-    // saves left: a name beside the database may be the user's own.
-    const QStringList left = QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    // The next start reads that version and removes the copies the killed saves left
+    // (they hold the proxy password), and nothing else: a name beside the database may
+    // be the user's own.
+    const QRegularExpression copyForm(QStringLiteral("^Quarzola DB \\(EN\\)\\.tdb\\.quarzola-save-[0-9a-z]{12}$"));
+    const QStringList before = QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList kept;
+    for (const QString &name : before)
+        if (!copyForm.match(name).hasMatch())
+            kept << name;
+    std::printf("%d copies left by %d kills\n", int(before.size() - kept.size()), rounds);
     makeApp();
     App->LeggiDatabase();
     EXPECT_TRUE(App->DatabaseUnreadable.isEmpty());
     EXPECT_TRUE(QStringList({QString(), QStringLiteral("1"), QStringLiteral("2")}).contains(App->Riga[8]));
-    EXPECT_EQ(QDir(folder()).entryList({App->NomeDB + QStringLiteral(".*")}, QDir::Files | QDir::Hidden), left);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), kept);
+    EXPECT_EQ(kept, (QStringList{App->NomeDB, App->NomeDB + QStringLiteral(".backup")}));
 }

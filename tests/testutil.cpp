@@ -14,6 +14,24 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}
+
+OrdinaryUser::OrdinaryUser(const QString &folder)
+{
+    m_active = geteuid() == 0 && chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0
+               && seteuid(kNobody) == 0;
+}
+
+OrdinaryUser::~OrdinaryUser()
+{
+    if (m_active && seteuid(0) != 0)
+        std::abort();
+}
 
 void ProgramTest::SetUp()
 {

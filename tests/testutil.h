@@ -30,6 +30,20 @@ void clickTab(int page);
 // empty text deletes it).
 void typeInto(QWidget *edit, const QString &text);
 
+// Runs what follows as an ordinary user (nobody), for the superuser reads and writes
+// any file: folder becomes that user's. Only the superuser can do that; another user
+// is ordinary already, and active() is false. The superuser comes back however the
+// block ends.
+class OrdinaryUser {
+public:
+    explicit OrdinaryUser(const QString &folder);
+    ~OrdinaryUser();
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
 class ProgramTest : public ::testing::Test {
 public:
     void SetUp() override;

@@ -239,6 +239,10 @@ TEST_F(ProxyWindow, RefusesValuesTheSettingsLineCannotKeep)
         {"PasswordField", QStringLiteral("pass\r\nword"), "The password cannot contain \"<->\" or a line break."},
         {"UsernameField", QStringLiteral("\u0141ukasz"), "The user name can only contain Latin-1 characters (codes up to 255)."},
         {"PasswordField", QStringLiteral("\u20ac100"), "The password can only contain Latin-1 characters (codes up to 255)."},
+        // As long as the field takes, three bytes a character: the database's line would
+        // be longer than its reader reads.
+        {"ProxyField", QString(32767, QChar(0x20ac)),
+         "The proxy address is too long: the proxy settings must fit in one line of the database (65536 bytes)."},
     };
     startProgram();
     setProxy("proxy.example.net", "", "");
@@ -257,8 +261,21 @@ TEST_F(ProxyWindow, RefusesValuesTheSettingsLineCannotKeep)
         clickButton(w, "BottoneAnnulla");
         QApplication::processEvents();
     }
-    // Latin-1 characters are kept: they come back from the stored Base64 unchanged.
+    // Each field fits, but not the three together: the one that takes the line past the
+    // limit is named.
+    rec.messages.clear();
     FinestraProxyClass *w = openProxyWindow();
+    for (const char *field : {"ProxyField", "UsernameField", "PasswordField"})
+        pasteInto(w, field, QString(25000, u'a'));
+    clickButton(w, "BottoneSi");
+    EXPECT_EQ(rec.messages, QStringList{QStringLiteral("The password is too long: the proxy settings must fit in one line "
+                                                       "of the database (65536 bytes).")});
+    EXPECT_EQ(proxySettings(), (QStringList{"proxy.example.net", "", ""}));
+    clickButton(w, "BottoneAnnulla");
+    QApplication::processEvents();
+
+    // Latin-1 characters are kept: they come back from the stored Base64 unchanged.
+    w = openProxyWindow();
     typeInto(w, "UsernameField", QStringLiteral("J\u00fcrgen"));
     clickButton(w, "BottoneSi");
     EXPECT_EQ(App->ProxyUserName, QStringLiteral("J\u00fcrgen"));
@@ -595,6 +612,11 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
     const QByteArray good = join(servedLines(), "\r\n");
     const QByteArray cutInLine370 = good.left(good.size() - 5);
     ASSERT_TRUE(cutInLine370.endsWith("\r\nSwitzerl"));
+    // Lines the database's reader would refuse: the saved file could not be read back.
+    QStringList longLine = servedLines();
+    longLine[100] = QString(100000, u'x');
+    QStringList longInBytes = servedLines();
+    longInBytes[100] = QString(40000, QChar(0xe9)); // 40,000 letters, 80,000 bytes
     QByteArray withNul = good;
     withNul.replace("South Africa", QByteArray("South\0Africa", 12));
     const BadReply cases[] = {
@@ -608,6 +630,8 @@ TEST_F(UpdateWindow, BadRepliesChangeNothingAndCanBeRetried)
         {"a stray LF", ok200(join(strayLF, "\r\n")), 200},
         {"not UTF-8", ok200(notUtf8), 200},
         {"a NUL byte in a name", ok200(withNul), 200},
+        {"line 101 of 100,000 bytes", ok200(join(longLine, "\r\n")), 200},
+        {"line 101 of 40,000 two-byte letters", ok200(join(longInBytes, "\n")), 200},
         {"reset inside line 370, no length", ok200(cutInLine370), fw::HTTPSocket::ErrorConnectionBroken, true},
         {"not HTTP", good, 0},
         {"2 MiB", ok200(good + QByteArray(2 << 20, 'x')), fw::HTTPSocket::ErrorReplyTooLarge},

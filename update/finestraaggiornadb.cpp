@@ -5,6 +5,7 @@
 #include "framework/httpsocket.h"
 #include "framework/progressbar.h"
 #include "framework/strings.h"
+#include "framework/textfile.h"
 #include "mainwindow/window1.h"
 #include "pictures/pictures.h"
 #include "mainwindow/smallwindow.h"
@@ -311,7 +312,9 @@ QStringList FinestraAggiornaDBClass::acceptedLines(int status, const QByteArray 
         return {};
 
     // A reply cut short, or a file of fewer lines, would empty the missing lines of the
-    // database; a line still holding a line break would shift every later line once saved.
+    // database. A line still holding a line break would shift every later line once
+    // saved, and one the database's reader refuses (too long) would make the saved file
+    // unreadable at the next start.
     if (!whole)
         return {};
     QStringList lines = t.split(e);
@@ -320,9 +323,8 @@ QStringList FinestraAggiornaDBClass::acceptedLines(int status, const QByteArray 
     if (lines.size() < dbline::kCount)
         return {};
     lines = lines.mid(0, dbline::kCount);
-    for (const QString &line : lines)
-        if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
-            return {};
+    if (!fw::LinesFault(lines).isEmpty())
+        return {};
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "update/finestraproxy.h"
 #include "app/app.h"
 #include "framework/hooks.h"
+#include "framework/textfile.h"
 #include "pictures/pictures.h"
 #include "mainwindow/smallwindow.h"
 
@@ -204,8 +205,10 @@ QString FinestraProxyClass::refusedValue() const
     static const Field fields[] = {{"ProxyField", "proxy address", "indirizzo del proxy", false},
                                    {"UsernameField", "user name", "nome utente", true},
                                    {"PasswordField", "password", "password", true}};
-    for (const Field &f : fields) {
-        const QString text = field(f.name)->Text();
+    QString values[3];
+    for (int i = 0; i < 3; ++i) {
+        const Field &f = fields[i];
+        const QString text = values[i] = field(f.name)->Text();
         const QString what = English() ? QString::fromLatin1(f.en) : QString::fromLatin1(f.it);
         if (text.contains(QLatin1String("<->")) || text.contains(QChar(13)) || text.contains(QChar(10)))
             return English() ? QStringLiteral("The %1 cannot contain \"<->\" or a line break.").arg(what)
@@ -217,6 +220,18 @@ QString FinestraProxyClass::refusedValue() const
                                ? QStringLiteral("The %1 can only contain Latin-1 characters (codes up to 255).").arg(what)
                                : QStringLiteral("Il campo %1 può contenere solo caratteri Latin-1 (codici fino a 255).")
                                      .arg(what);
+        // The three share the settings line, which must stay a line the next start can
+        // read: the field that would take it past that is refused.
+        const QString line = App->RigaImpostazioni(values[0], values[1], values[2]);
+        if (!fw::LineFault(line.toUtf8(), dbline::kSettings).isEmpty())
+            return English() ? QStringLiteral("The %1 is too long: the proxy settings must fit in one line of the "
+                                              "database (%2 bytes).")
+                                   .arg(what)
+                                   .arg(fw::kMaxLineBytes)
+                             : QStringLiteral("Il campo %1 è troppo lungo: le impostazioni del proxy devono stare in una "
+                                              "riga del database (%2 byte).")
+                                   .arg(what)
+                                   .arg(fw::kMaxLineBytes);
     }
     return QString();
 }
