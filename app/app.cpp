@@ -186,9 +186,14 @@ bool AppClass::ScriviDatabase()
         lines.append(dbline::ToFile(Riga[i]));
     // Nothing is written over a file that could not be read, nor a line that the next
     // start could not read back: the file stays as it was.
-    QString error = DatabaseUnreadable.isEmpty() ? fw::LinesFault(lines) : MsgDatabaseLasciato();
-    if (error.isEmpty() && fw::WriteTextLines(DatabasePath(), lines, &error, kOwnerOnly))
-        return true;
+    QString error;
+    if (!DatabaseUnreadable.isEmpty()) {
+        error = MsgDatabaseLasciato();
+    } else {
+        const QByteArray data = fw::TextFileBytes(lines, &error);
+        if (error.isEmpty() && fw::ReplaceFile(DatabasePath(), data, &error, kOwnerOnly))
+            return true;
+    }
     fw::hooks().message(nullptr, fw::MessageKind::Critical, AppName, MsgErroreScrittura(DatabasePath(), error));
     return false;
 }

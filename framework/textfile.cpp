@@ -18,29 +18,63 @@ namespace fw {
 
 namespace {
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// The file that a save of path replaces: the file a link names, or path itself. Empty,
+// with errno set, for a link that leads nowhere.
+QByteArray replacedFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return name;
+    char *resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved)
+        return QByteArray();
+    QByteArray target(resolved);
+    std::free(resolved);
+    return target;
+}
 } // namespace
 
 QString LineFault(QByteArrayView bytes, int lineNumber)
 {
     if (bytes.size() > kMaxLineBytes)
         return QStringLiteral("Line %1 is longer than %2 bytes").arg(lineNumber).arg(kMaxLineBytes);
-    if (bytes.contains('\r') || bytes.contains('\n'))
-        return QStringLiteral("Line %1 holds a line break").arg(lineNumber);
+    bool ascii = true;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n')
+            return QStringLiteral("Line %1 holds a line break").arg(lineNumber);
+        ascii = ascii && uchar(c) < 0x80;
+    }
     // A byte that is not UTF-8 would come back as U+FFFD, and a save would write that
-    // in its place (three bytes for one).
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8.decode(bytes); // the decoding happens on this conversion
-    if (utf8.hasError())
-        return QStringLiteral("Line %1 is not UTF-8 text").arg(lineNumber);
+    // in its place (three bytes for one). Plain ASCII, most lines, is UTF-8 as it is.
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(bytes); // the decoding happens on this conversion
+        if (utf8.hasError())
+            return QStringLiteral("Line %1 is not UTF-8 text").arg(lineNumber);
+    }
     return QString();
+}
+
+QByteArray TextFileBytes(const QStringList &lines, QString *fault)
+{
+    QByteArray data;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).toUtf8();
+        if (fault && fault->isEmpty())
+            *fault = LineFault(line, i + 1);
+        data += line;
+        data += '\n';
+    }
+    return data;
 }
 
 QString LinesFault(const QStringList &lines)
 {
-    for (int i = 0; i < lines.size(); ++i)
-        if (QString why = LineFault(lines.at(i).toUtf8(), i + 1); !why.isEmpty())
-            return why;
-    return QString();
+    QString fault;
+    TextFileBytes(lines, &fault);
+    return fault;
 }
 
 std::optional<QStringList> ReadTextLines(const QString &path, QString *error, int maxLines)
@@ -57,10 +91,7 @@ std::optional<QStringList> ReadTextLines(const QString &path, QString *error, in
         if (info.isSymLink() && !info.exists()) {
             // Say where the link leads, and why it can't be followed (nothing there,
             // or a loop of links).
-            const QByteArray name = QFile::encodeName(path);
-            char *resolved = ::realpath(name.constData(), nullptr);
-            const int code = resolved ? ENOENT : errno;
-            std::free(resolved);
+            const int code = replacedFile(path).isEmpty() ? errno : ENOENT;
             return fail(QStringLiteral("It is a link to %1: %2").arg(info.symLinkTarget(), systemError(code)));
         }
         return fail(info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
@@ -177,28 +208,7 @@ QByteArray copyNameFor(const QByteArray &target)
     return name;
 }
 
-// The file that a save of path replaces: the file a link names, or path itself. Empty,
-// with errno set, for a link that leads nowhere.
-QByteArray replacedFile(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return name;
-    char *resolved = ::realpath(name.constData(), nullptr);
-    if (!resolved)
-        return QByteArray();
-    QByteArray target(resolved);
-    std::free(resolved);
-    return target;
-}
-} // namespace
-
-void SetCopyMark(const QString &mark)
-{
-    copyMark() = mark;
-}
-
+// Whether name, beside the file at path, has exactly the copies' form.
 bool IsCopyName(const QString &path, const QString &name)
 {
     const QString prefix = QFileInfo(path).fileName() + QLatin1Char('.') + copyMark() + QLatin1Char('-');
@@ -208,6 +218,12 @@ bool IsCopyName(const QString &path, const QString &name)
         if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')))
             return false;
     return true;
+}
+} // namespace
+
+void SetCopyMark(const QString &mark)
+{
+    copyMark() = mark;
 }
 
 void RemoveLeftoverCopies(const QString &path)
@@ -318,12 +334,7 @@ bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, in
 
 bool WriteTextLines(const QString &path, const QStringList &lines, QString *error, int permissions)
 {
-    QByteArray data;
-    for (const QString &line : lines) {
-        data += line.toUtf8();
-        data += '\n';
-    }
-    return ReplaceFile(path, data, error, permissions);
+    return ReplaceFile(path, TextFileBytes(lines), error, permissions);
 }
 
 } // namespace fw

@@ -15,8 +15,11 @@ constexpr int kMaxLineBytes = 64 * 1024;
 // lines of it). Empty when it reads back. The reader refuses a file by this rule, and
 // whatever writes or takes in lines for it to read later checks them by the same rule.
 QString LineFault(QByteArrayView bytes, int lineNumber);
-// The first of lines, as they would be written (UTF-8), that the reader would not give
-// back as it is, and why; empty when every one reads back.
+// The bytes of a text file of these lines: each in UTF-8, followed by LF. fault, when
+// given and empty, gets why the first line the reader would not give back as it is
+// cannot be, and stays empty when every one reads back.
+QByteArray TextFileBytes(const QStringList &lines, QString *fault = nullptr);
+// Only that why.
 QString LinesFault(const QStringList &lines);
 
 // Reads a UTF-8 text file as lines; accepts LF, CR+LF and CR line ends. Stops after
@@ -49,8 +52,6 @@ bool WriteTextLines(const QString &path, const QStringList &lines, QString *erro
 // so that it can be told from any name a user gives a file. The program sets its mark
 // once, before it writes anything.
 void SetCopyMark(const QString &mark);
-// Whether name (a name beside the file at path) has exactly the copies' form.
-bool IsCopyName(const QString &path, const QString &name);
 // Removes what saves of the file at path left behind when they were killed half-way:
 // files of exactly the copies' form that are the program's own (regular, this user's,
 // readable and writable by the owner only). Nothing else is touched.

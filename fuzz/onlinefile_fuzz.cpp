@@ -1,7 +1,9 @@
 // The online results file's check and split: any reply is refused, or gives exactly
-// the database's lines, none holding a line break or a NUL, under a header of ours.
+// the database's lines, none holding a line break or a NUL, under a header of ours,
+// which the database's reader gives back as they are once saved.
 #include "app/app.h"
 #include "framework/strings.h"
+#include "framework/textfile.h"
 #include "fuzz/fuzzsupport.h"
 #include "update/finestraaggiornadb.h"
 
@@ -20,5 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &line : lines)
         if (line.contains(u'\r') || line.contains(u'\n') || line.contains(QChar(0)))
             std::abort();
+    if (!fw::WriteTextLines(FuzzDatabasePath(), lines) || fw::ReadTextLines(FuzzDatabasePath(), nullptr, dbline::kCount) != lines)
+        std::abort();
     return 0;
 }
