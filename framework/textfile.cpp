@@ -230,7 +230,7 @@ void RemoveLeftoverCopies(const QString &path)
 {
     // Copies are made beside the file itself, which a link may name elsewhere.
     const QByteArray target = replacedFile(path);
-    const QFileInfo file(QFile::decodeName(target.isEmpty() ? QFile::encodeName(path) : target));
+    const QFileInfo file(target.isEmpty() ? path : QFile::decodeName(target));
     const QDir folder = file.absoluteDir();
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!IsCopyName(file.filePath(), name))
@@ -247,42 +247,9 @@ void RemoveLeftoverCopies(const QString &path)
 
 bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, int permissions)
 {
-    auto refuse = [error](int code) {
-        if (error)
-            *error = systemError(code);
-        return false;
-    };
-    // A link is written through, to the file it names; one that leads nowhere stays a
-    // link (a drive not mounted, say), and nothing is written in its place.
-    const QByteArray target = replacedFile(path);
-    if (target.isEmpty())
-        return refuse(errno);
-    struct stat old {};
-    const bool replacing = ::stat(target.constData(), &old) == 0;
-    // The rename needs only the folder's permission: a file its user may not write
-    // (made read-only on purpose) is refused here.
-    if (replacing && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return refuse(errno);
-
-    // The new content goes to a copy beside the file, which takes the file's place only
-    // once it is written whole and synced; a failure removes the copy and leaves the
-    // file as it was. (Qt's QSaveFile would sync twice, and in Qt 6.4 it commits a copy
-    // whose last buffered write failed.) Where the system allows, the copy has no name
-    // until it is whole, so a save killed half-way rarely leaves anything; a copy that is
-    // left has a name of the copies' form, which the next start can recognise.
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
-    QByteArray copy;
+    int fd = -1;
+    QByteArray copy;   // the copy's name, once it has one
     bool named = false;
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    for (int attempt = 0; fd < 0 && attempt < 10; ++attempt) {
-        copy = copyNameFor(target);
-        named = true;
-        fd = ::open(copy.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        return refuse(errno);
     auto failed = [&](int code) {
         if (fd >= 0)
             ::close(fd);
@@ -292,6 +259,38 @@ bool ReplaceFile(const QString &path, const QByteArray &data, QString *error, in
             *error = systemError(code);
         return false;
     };
+    // A link is written through, to the file it names; one that leads nowhere stays a
+    // link (a drive not mounted, say), and nothing is written in its place.
+    const QByteArray target = replacedFile(path);
+    if (target.isEmpty())
+        return failed(errno);
+    struct stat old {};
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    // The rename needs only the folder's permission: a file its user may not write
+    // (made read-only on purpose) is refused here.
+    if (replacing && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(errno);
+
+    // The new content goes to a copy beside the file, which takes the file's place only
+    // once it is written whole and synced; a failure removes the copy and leaves the
+    // file as it was. (Qt's QSaveFile would sync twice, and in Qt 6.4 it commits a copy
+    // whose last buffered write failed.) Where the system allows, the copy has no name
+    // until it is whole, so a save killed half-way rarely leaves anything; a copy that is
+    // left has a name of the copies' form, which the next start can recognise.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    for (int attempt = 0; fd < 0 && attempt < 10; ++attempt) {
+        const QByteArray candidate = copyNameFor(target);
+        fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd >= 0) {
+            copy = candidate;
+            named = true;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0)
+        return failed(errno);
     // The copy takes the replaced file's owner and group where the program may give
     // them (as the superuser, or a group of its own), so that a save by another user
     // leaves the file its owner's; it fails quietly where it may not.
